@@ -1,0 +1,83 @@
+// The simulator window's clock: it moves the devices' virtual time with the real time,
+// less what the program's own pauses have already moved it.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/SimulatedMouseClock.h"
+
+namespace corvane {
+namespace {
+
+SimOptions Wired() { return SimOptions{{DeviceRole::Wired}, {}}; }
+
+TEST(SimulatedMouseClockTest, EachTickAddsTheRealTimeThePausesDidNotCover) {
+  struct Step {
+    std::int64_t real;     // real time since the last tick
+    std::uint32_t paused;  // the program's pauses in that time
+    std::uint64_t added;   // what the tick adds
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"Idle", {{50, 0, 50}, {50, 0, 50}, {0, 0, 0}}},
+      {"PartlyPaused", {{50, 20, 30}}},
+      {"FullyPaused", {{50, 50, 0}}},
+      // The program slept 2 s on the window's thread: the clock is not moved twice.
+      {"LongPause", {{2010, 2000, 10}, {50, 0, 50}}},
+      // --no-wait: pauses move the clock without taking real time; nothing is owed later.
+      {"PauseWithoutWaiting", {{5, 3000, 0}, {50, 0, 50}}},
+      // A suspended machine: the whole gap at once.
+      {"LongGap", {{3'600'000, 0, 3'600'000}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimBackend sim(Wired());
+    std::int64_t wall = 1000;
+    SimulatedMouseClock clock(sim, [&wall] { return wall; });
+    SimClockPause programPause(sim);
+    for (const auto& s : c.steps) {
+      wall += s.real;
+      programPause.Sleep(s.paused);
+      const std::uint64_t before = sim.Now();
+      clock.Tick();
+      EXPECT_EQ(sim.Now() - before, s.added) << "after " << s.real << " ms";
+    }
+  }
+}
+
+TEST(SimulatedMouseClockTest, TheTimeBeforeStartIsNotCounted) {
+  SimBackend sim(Wired());
+  std::int64_t wall = 0;
+  SimulatedMouseClock clock(sim, [&wall] { return wall; });
+  wall = 10'000;
+  clock.Start(1000);
+  wall += 50;
+  clock.Tick();
+  EXPECT_EQ(sim.Now(), 50u);
+  clock.Stop();
+  EXPECT_FALSE(clock.Running());
+}
+
+TEST(SimulatedMouseClockTest, TheTimerMovesTheClockWithRealTime) {
+  SimBackend sim(Wired());
+  SimulatedMouseClock clock(sim);
+  int ticks = 0;
+  QObject::connect(&clock, &SimulatedMouseClock::Ticked, [&ticks] { ++ticks; });
+  QElapsedTimer real;
+  real.start();
+  clock.Start(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sim.Now() >= 200; }, 5000));
+  EXPECT_LE(sim.Now(), static_cast<std::uint64_t>(real.elapsed()));
+  EXPECT_GE(ticks, 2);
+  clock.Stop();
+  const std::uint64_t stopped = sim.Now();
+  QTest::qWait(50);
+  EXPECT_EQ(sim.Now(), stopped);
+}
+
+}  // namespace
+}  // namespace corvane
