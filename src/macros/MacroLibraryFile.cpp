@@ -249,10 +249,21 @@ bool LoadMacroLibraryBytes(std::string_view bytes, MacroLibrary& library, MacroL
   return ReadLibrary(reader, library, savedSelection);
 }
 
-bool LoadMacroLibrary(const std::filesystem::path& path, MacroLibrary& library, MacroLocation& savedSelection) {
+namespace {
+
+// Streams the file into library; status says whether it could be opened at all.
+bool ReadLibraryFile(const std::filesystem::path& path, MacroLibrary& library, MacroLocation& savedSelection,
+                     FileReadStatus& status, std::string* why) {
   UnicodeTextReader reader;
-  if (reader.OpenStream(path) != FileReadStatus::Ok) return false;
-  return ReadLibrary(reader, library, savedSelection) && !reader.ReadFailed();
+  status = reader.OpenStream(path, why);
+  return status == FileReadStatus::Ok && ReadLibrary(reader, library, savedSelection) && !reader.ReadFailed();
+}
+
+}  // namespace
+
+bool LoadMacroLibrary(const std::filesystem::path& path, MacroLibrary& library, MacroLocation& savedSelection) {
+  FileReadStatus status = FileReadStatus::Ok;
+  return ReadLibraryFile(path, library, savedSelection, status, nullptr);
 }
 
 std::filesystem::path MacroLibraryFilePath(const std::filesystem::path& dataFolder) {
@@ -265,12 +276,7 @@ void LoadMacroLibraryFile(const std::filesystem::path& dataFolder, MacroLibrary&
   std::string why;
   MacroLocation checkedOnly;
   FileReadStatus status = FileReadStatus::Ok;
-  {
-    UnicodeTextReader reader;
-    status = reader.OpenStream(file, &why);
-    if (status == FileReadStatus::Missing) return;
-    if (status == FileReadStatus::Ok && ReadLibrary(reader, library, checkedOnly) && !reader.ReadFailed()) return;
-  }
+  if (ReadLibraryFile(file, library, checkedOnly, status, &why) || status == FileReadStatus::Missing) return;
   // A library that does not read cleanly is read again whole, to say what is wrong with
   // its bytes and to recover what can be (rare: the whole file may sit in memory then).
   std::string bytes;
