@@ -34,11 +34,11 @@ class SkinImageCache {
  private:
   struct Entry {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time;
+    std::int64_t timeNs = 0;  // modification time, nanoseconds since the epoch
     std::shared_ptr<SkinPicture> picture;
   };
   std::shared_ptr<const SkinPicture> Open(const QString& name, const std::string& key, std::uintmax_t size,
-                                          std::filesystem::file_time_type time);
+                                          std::int64_t timeNs);
   void DropUnused();
 
   mutable std::mutex mutex_;

@@ -2,6 +2,10 @@
 // a file rewritten on disk is decoded again, and pictures no slot holds are let go.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -38,6 +42,16 @@ TEST(SkinImageCacheTest, FileRewrittenOnDiskIsDecodedAgain) {
   // A slot that already shows the old picture keeps it intact.
   EXPECT_EQ(before.Width(), 4);
   EXPECT_EQ(before.Image().pixelColor(0, 0), QColor(Qt::red));
+
+  // Rewritten with a file of the very same length: only its time tells them apart.
+  const std::string green = PngBytes(6, 2, Qt::green);
+  ASSERT_EQ(green.size(), PngBytes(6, 2, Qt::blue).size());
+  const auto written = std::filesystem::last_write_time(folder.Path("b.png"));
+  folder.PutBytes("b.png", green);
+  std::filesystem::last_write_time(folder.Path("b.png"), written + std::chrono::seconds(2));
+  SkinImage rewritten;
+  ASSERT_TRUE(rewritten.Load(folder.Path("b.png")));
+  EXPECT_EQ(rewritten.Image().pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST(SkinImageCacheTest, UnreadableFilesFillTheSlotWithNothingToDraw) {
