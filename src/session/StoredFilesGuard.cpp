@@ -1,7 +1,5 @@
 #include "session/StoredFilesGuard.h"
 
-#include <sys/stat.h>
-
 #include "base/DamagedFile.h"
 #include "base/DataFolderLock.h"
 #include "base/UnicodeTextFile.h"
@@ -15,17 +13,7 @@ namespace {
 
 constexpr std::size_t kLibraryStamp = 1 + kProfileCount;
 
-StoredFileStamp Stamp(const std::filesystem::path& file) {
-  StoredFileStamp s;
-  s.File = file;
-  struct stat st {};
-  if (file.empty() || ::stat(file.c_str(), &st) != 0) return s;
-  s.Exists = true;
-  s.Size = static_cast<std::uintmax_t>(st.st_size);
-  s.Inode = static_cast<std::uint64_t>(st.st_ino);
-  s.ModifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return s;
-}
+StoredFileStamp Stamp(const std::filesystem::path& file) { return {file, StampFile(file)}; }
 
 }  // namespace
 

@@ -11,16 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "base/FileStamp.h"
+
 namespace corvane {
 
 struct AppContext;
 
 struct StoredFileStamp {
   std::filesystem::path File;
-  bool Exists = false;
-  std::uintmax_t Size = 0;
-  std::uint64_t Inode = 0;  // every save renames a new file in: a new inode
-  std::int64_t ModifiedNs = 0;
+  FileStamp On;
   bool operator==(const StoredFileStamp&) const = default;
 };
 

@@ -4,7 +4,6 @@
 // (on the skin decode thread, or where it is first drawn) and all slots hold the one
 // pixel buffer. A picture no slot holds any more is dropped at the next load, so hidden
 // windows keep nothing. Safe to use from any thread.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -13,6 +12,7 @@
 
 #include <QString>
 
+#include "base/FileStamp.h"
 #include "skin/SkinPicture.h"
 
 namespace corvane {
@@ -33,12 +33,10 @@ class SkinImageCache {
 
  private:
   struct Entry {
-    std::uintmax_t size = 0;
-    std::int64_t timeNs = 0;  // modification time, nanoseconds since the epoch
+    FileStamp stamp;  // as the file was when it was read; none for a compiled-in picture
     std::shared_ptr<SkinPicture> picture;
   };
-  std::shared_ptr<const SkinPicture> Open(const QString& name, const std::string& key, std::uintmax_t size,
-                                          std::int64_t timeNs);
+  std::shared_ptr<const SkinPicture> Open(const QString& name, const std::string& key, const FileStamp& stamp);
   void DropUnused();
 
   mutable std::mutex mutex_;
