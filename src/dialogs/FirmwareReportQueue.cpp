@@ -10,15 +10,24 @@ const QEvent::Type kDrainEvent = static_cast<QEvent::Type>(QEvent::registerEvent
 }
 
 void FirmwareReportQueue::Post(std::function<void()> report) {
+  QEvent* wake = nullptr;
   {
     std::lock_guard lock(mutex_);
     reports_.push_back(std::move(report));
+    // The wake-up is made under the lock as well, and the window's thread takes the lock
+    // before it looks at an event: the event's memory changes threads through our lock too.
+    wake = new QEvent(kDrainEvent);
   }
-  QCoreApplication::postEvent(this, new QEvent(kDrainEvent));
+  QCoreApplication::postEvent(this, wake);
 }
 
 bool FirmwareReportQueue::event(QEvent* e) {
-  if (e->type() != kDrainEvent) return QObject::event(e);
+  bool drain = false;
+  {
+    std::lock_guard lock(mutex_);
+    drain = e->type() == kDrainEvent;
+  }
+  if (!drain) return QObject::event(e);
   Drain();
   return true;
 }
