@@ -144,9 +144,25 @@ bool CCorvaneDlg::OnInitDialog() {
     QTimer::singleShot(0, this, [this] { ShowAttentionText(FileNoticesSummary(App().FileNotices)); });
 
   SetTimer(kTimerKeepHidden, 100);
+  RestOrWakeKeepHidden();
   SetTimer(kTimerConnection, 2000);
   return true;
 }
+
+void CCorvaneDlg::setVisible(bool visible) {
+  CDlgBase::setVisible(visible);
+  RestOrWakeKeepHidden();
+}
+
+void CCorvaneDlg::SetActivated(int activated) {
+  upload_.Activated = activated;
+  RestOrWakeKeepHidden();
+}
+
+// Timer 40 only ever hides a shown window that is not activated. In any other state its
+// tick finds nothing to do, and it rests instead of waking the program ten times a second;
+// its ticks come again in their phase when that state begins.
+void CCorvaneDlg::RestOrWakeKeepHidden() { RestTimer(kTimerKeepHidden, upload_.Activated || !isVisible()); }
 
 void CCorvaneDlg::InitUI(const CRect& client) { CreateMainWindowControls(*this, App(), Gui(), client); }
 
@@ -185,6 +201,7 @@ void CCorvaneDlg::paintEvent(QPaintEvent* event) {
 void CCorvaneDlg::ResetStateValues() {
   Gui().OpenPopupTable.fill(nullptr);
   upload_ = DeviceUploadState{};
+  RestOrWakeKeepHidden();
   shownByLink_ = 0;
   batteryAnimation_ = 0;
   keySequenceState_ = 0;
@@ -193,7 +210,7 @@ void CCorvaneDlg::ResetStateValues() {
 void CCorvaneDlg::ApplyStartupMode() {
   startupMode_ = StartupModeOf(static_cast<int>(App().Config.ConfigNeedPassword()));
   // The device session takes LinkUp from the same setting when it opens.
-  upload_.Activated = startupMode_ == StartupMode::Normal ? 1 : 0;
+  SetActivated(startupMode_ == StartupMode::Normal ? 1 : 0);
   if (startupMode_ == StartupMode::Minimised) showMinimized();
 }
 

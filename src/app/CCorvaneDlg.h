@@ -115,6 +115,8 @@ class CCorvaneDlg : public CDlgBase {
 
   bool OnInitDialog() override;
   void InitUI(const CRect& client) override;
+  // Every show and hide passes here, so timer 40 knows whether it has anything to hide.
+  void setVisible(bool visible) override;
   void DrawDialog(QPainter& dc, const CRect& client) override;
   LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(int id) override;
@@ -205,6 +207,9 @@ class CCorvaneDlg : public CDlgBase {
 
   // Initialisation steps.
   void ResetStateValues();
+  // Activated changes only here: timer 40 rests while the window is activated or hidden.
+  void SetActivated(int activated);
+  void RestOrWakeKeepHidden();
   void InstallTrayIcon();
   void ApplyStartupMode();
   void OpenDevice();

@@ -103,7 +103,7 @@ void CCorvaneDlg::OnDeviceChange(HotplugEvent event) {
   if (outcome.Quit) {
     // The last device has gone: the window goes, then the program, once the pending
     // save is on disk.
-    upload_.Activated = 0;
+    SetActivated(0);
     hide();
     EndProgram();
     return;
@@ -158,7 +158,7 @@ void CCorvaneDlg::OnShowRequest() {
 void CCorvaneDlg::OnLinkStateReply() {
   if (!upload_.Activated) {
     shownByLink_ = 1;
-    upload_.Activated = 1;
+    SetActivated(1);
     showNormal();
     raise();
     activateWindow();

@@ -39,7 +39,7 @@ CDlgBase::CDlgBase(GuiState& gui, QWidget* parent, int width, int height)
 
 CDlgBase::~CDlgBase() {
   Unregister();
-  for (auto& [id, timer] : timers_) timer->stop();
+  for (auto& [id, timer] : timers_) timer.Stop();
   hover_ = nullptr;
   pressed_ = nullptr;
 }
@@ -249,22 +249,26 @@ void CDlgBase::ClosePopup(int slot) {
   entry.clear();
 }
 
-void CDlgBase::SetTimer(int id, int milliseconds) {
-  QTimer*& t = timers_[id];
-  if (!t) {
-    t = new QTimer(this);
-    QObject::connect(t, &QTimer::timeout, this, [this, id] { OnTimer(id); });
-  }
-  t->start(milliseconds);
+DialogTimer& CDlgBase::TimerOf(int id) {
+  return timers_.try_emplace(id, [this, id] { OnTimer(id); }).first->second;
 }
 
+void CDlgBase::SetTimer(int id, int milliseconds) { TimerOf(id).Start(milliseconds); }
+
 void CDlgBase::KillTimer(int id) {
-  if (auto it = timers_.find(id); it != timers_.end()) it->second->stop();
+  if (auto it = timers_.find(id); it != timers_.end()) it->second.Stop();
 }
 
 bool CDlgBase::TimerActive(int id) const {
   auto it = timers_.find(id);
-  return it != timers_.end() && it->second->isActive();
+  return it != timers_.end() && it->second.Active();
+}
+
+void CDlgBase::RestTimer(int id, bool resting) { TimerOf(id).Rest(resting); }
+
+bool CDlgBase::TimerResting(int id) const {
+  auto it = timers_.find(id);
+  return it != timers_.end() && it->second.Resting();
 }
 
 bool CDlgBase::IsFullRedrawId(unsigned id) const {

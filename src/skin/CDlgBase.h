@@ -19,11 +19,11 @@
 
 #include "skin/CControlBase.h"
 #include "skin/ControlHost.h"
+#include "skin/DialogTimer.h"
 #include "skin/SkinPicture.h"
 #include "skin/SkinTypes.h"
 
 class QKeyEvent;
-class QTimer;
 
 namespace corvane {
 
@@ -100,6 +100,10 @@ class CDlgBase : public QDialog, public ControlHost {
   void SetTimer(int id, int milliseconds);
   void KillTimer(int id);
   bool TimerActive(int id) const;
+  // A repeating timer whose ticks can do nothing for now rests (see DialogTimer); it
+  // stays active.
+  void RestTimer(int id, bool resting);
+  bool TimerResting(int id) const;
   virtual void OnTimer(int) {}
 
   // Registers the window in the table of open secondary windows.
@@ -141,6 +145,7 @@ class CDlgBase : public QDialog, public ControlHost {
   void done(int r) override;
 
  private:
+  DialogTimer& TimerOf(int id);
   static unsigned FlagsOf(const QMouseEvent* event);
   void TakeLoadedBackground();
   bool IsFullRedrawId(unsigned id) const;
@@ -164,7 +169,7 @@ class CDlgBase : public QDialog, public ControlHost {
   CControlBase* hover_ = nullptr;
   CControlBase* pressed_ = nullptr;
   std::array<QPointer<CWndPopup>, kPopupSlotCount> popupSlots_;
-  std::map<int, QTimer*> timers_;
+  std::map<int, DialogTimer> timers_;
   bool initialized_ = false;
   bool registered_ = false;
   int result_ = 0;

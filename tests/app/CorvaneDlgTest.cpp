@@ -99,6 +99,26 @@ TEST(MainWindowStartTest, StartsAsNeedPasswordSays) {
   }
 }
 
+// Timer 40 runs for the whole run but wakes the program only while it has something to
+// hide: a shown window that is not activated. Its own ticks, not a direct call, hide it.
+TEST(MainWindowStartTest, KeepHiddenTimerWakesOnlyWhileAShownWindowIsNotActivated) {
+  TempDataFolder data;
+  WriteConfigWithStartupMode(data, 2);
+  auto dlg = OpenMainWindow(data, "");
+  EXPECT_TRUE(dlg->TimerActive(kTimerKeepHidden));
+  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden)) << "hidden: nothing to hide";
+  dlg->show();
+  EXPECT_FALSE(dlg->TimerResting(kTimerKeepHidden));
+  QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), 5000);
+  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden));
+  // The mouse answered: the window is shown for good and the timer rests while it is.
+  dlg->OnLinkStateReply();
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_TRUE(dlg->TimerActive(kTimerKeepHidden));
+  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden));
+  dlg->Shutdown();
+}
+
 TEST(MainWindowStartTest, WindowIsTheDesignSizeWithItsTitleAndTimers) {
   TempDataFolder data;
   auto dlg = OpenMainWindow(data);

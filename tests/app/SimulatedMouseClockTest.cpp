@@ -78,11 +78,12 @@ TEST(SimulatedMouseClockTest, TheTimeBeforeStartIsNotCounted) {
 TEST(SimulatedMouseClockTest, TheTimerMovesTheClockWithRealTime) {
   SimBackend sim(Wired());
   RestartCableMouse(sim);
+  // Started before the clock's own, so the clock can never have seen more time than this.
+  QElapsedTimer real;
+  real.start();
   SimulatedMouseClock clock(sim);
   int ticks = 0;
   QObject::connect(&clock, &SimulatedMouseClock::Ticked, [&ticks] { ++ticks; });
-  QElapsedTimer real;
-  real.start();
   clock.Start(10);
   EXPECT_TRUE(QTest::qWaitFor([&] { return sim.Now() >= 200; }, 5000));
   EXPECT_LE(sim.Now(), static_cast<std::uint64_t>(real.elapsed()));

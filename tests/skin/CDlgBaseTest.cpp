@@ -134,6 +134,37 @@ TEST_F(DlgBaseTest, TimersFireByIdUntilKilled) {
   EXPECT_EQ(dlg->timers.front(), 50);
 }
 
+// A resting timer stays active but does not tick; woken, it ticks again.
+TEST_F(DlgBaseTest, RestingTimerStaysActiveWithoutTicking) {
+  dlg->RestTimer(60, true);
+  dlg->SetTimer(60, 5);
+  EXPECT_TRUE(dlg->TimerActive(60));
+  QTest::qWait(50);
+  EXPECT_TRUE(dlg->timers.empty());
+  dlg->RestTimer(60, false);
+  QTRY_VERIFY_WITH_TIMEOUT(dlg->timers.size() >= 2, 2000);
+  dlg->RestTimer(60, true);
+  dlg->timers.clear();
+  QTest::qWait(50);
+  EXPECT_TRUE(dlg->timers.empty());
+  EXPECT_TRUE(dlg->TimerActive(60));
+  dlg->KillTimer(60);
+  EXPECT_FALSE(dlg->TimerActive(60));
+}
+
+// Woken, a timer's next tick comes where it would have come had it never rested.
+TEST(DialogTimerTest, NextTickKeepsThePhaseOfTheStart) {
+  using std::chrono::milliseconds;
+  struct Case {
+    long since;
+    int period, next;
+  };
+  const Case cases[] = {{0, 100, 100}, {1, 100, 99}, {99, 100, 1}, {100, 100, 100}, {250, 100, 50},
+                        {12345, 100, 55}, {-5, 100, 100}, {7, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MsToNextTick(milliseconds(c.since), c.period), c.next) << c.since << " " << c.period;
+}
+
 TEST_F(DlgBaseTest, BackgroundColourIsTheBitmapAverage) {
   QImage img(4, 2, QImage::Format_RGB32);
   img.fill(QColor(10, 20, 30));
