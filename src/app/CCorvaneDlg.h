@@ -23,6 +23,7 @@
 #include "session/DeviceSession.h"
 #include "session/StartupLoadAhead.h"
 #include "session/StoredFilesGuard.h"
+#include "session/UploadIncompleteMarker.h"
 #include "settings/CommandEffect.h"
 #include "skin/CDlgBase.h"
 #include "skin/GuiState.h"
@@ -248,6 +249,8 @@ class CCorvaneDlg : public CDlgBase {
   std::unique_ptr<State> state_;
   CorvaneDlgOptions options_;
   DeviceUploadState upload_;
+  // Whether an upload (of this window, an earlier run or corvanectl) left the mouse short.
+  std::optional<UploadIncompleteMarker> uploadMarker_;
   StoredFilesStamp seen_;  // the stored files as this window last read or wrote them
   std::unique_ptr<DeviceSession> session_;
   // With the simulated mouse: the window that presses its buttons (kept as long as the

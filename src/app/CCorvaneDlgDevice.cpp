@@ -1,6 +1,7 @@
 // The main window and the mouse: opening the device session, following arrival and
 // removal, the status reports the readers queue, and the link-state replies that decide
 // whether the window may be shown.
+#include <chrono>
 #include <span>
 
 #include <QMetaObject>
@@ -25,6 +26,8 @@ namespace {
 constexpr int kConnectionAfterScanMs = 1000;
 constexpr int kConnectionFromReceiverMs = 100;
 constexpr int kBatteryMs = 1000;
+// The window's thread waits no longer for corvanectl to let go of the data folder.
+constexpr std::chrono::milliseconds kUploadMarkerLockWait{2000};
 constexpr int kBluetoothLeftMs = 300;
 
 }  // namespace
@@ -52,6 +55,10 @@ void CCorvaneDlg::OpenDevice() {
   StartHotplugWatch();
   AfterFirstFrame([this] { OpenSimulatedMouseWindow(); });
   RebuildDeviceShadow(App(), upload_);
+  // An earlier upload the mouse did not fully take may have left it holding any part of
+  // it: everything is sent once the mouse is reachable (the scan starts that upload).
+  uploadMarker_.emplace(App().DataFolder, kUploadMarkerLockWait);
+  uploadMarker_->ResendAllIfMarked(upload_);
   ProcessScan(session_->FirstScan());
   if (link.AnyPresent) ShowCurrentProfile(*this, App(), Gui());
 }

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "base/TextUtil.h"
-#include "cli/UploadIncompleteMarker.h"
 #include "session/ConfigSave.h"
+#include "session/UploadIncompleteMarker.h"
 
 namespace corvane::cli {
 
@@ -17,8 +17,8 @@ std::unique_ptr<UploadSession> UploadSession::Open(CliContext& ctx, int& exitCod
     return nullptr;
   }
   s->rebuildSlots_ = RebuildDeviceShadow(*ctx.app, s->state_);
-  s->resendAll_ = UploadIncomplete(ctx.app->DataFolder);
-  if (s->resendAll_) ForgetWhatTheMouseHolds(s->state_);
+  s->marker_.emplace(ctx.app->DataFolder, kDataFolderLockWait);
+  s->marker_->ResendAllIfMarked(s->state_);
   return s;
 }
 
@@ -29,8 +29,7 @@ int UploadSession::RefuseEffect(const CommandEffect& effect, const std::string& 
 int UploadSession::ApplyAndSave() {
   const ApplyResult result = ApplyToDevice(*ctx_.app, session_->Link(), state_);
   // The next command that uploads must learn whether this one left something unsent.
-  const bool incomplete = !result.Complete();
-  if ((incomplete || resendAll_) && !MarkUploadIncomplete(ctx_.app->DataFolder, incomplete))
+  if (!marker_->Record(result.Complete()))
     ctx_.err << "corvanectl: the data folder could not record whether the upload is complete\n";
   if (result.Outcome == UploadOutcome::DeviceNotConnected) {
     // The mouse left after the session opened: the change is saved for its return.

@@ -4,12 +4,14 @@
 // the mouse holds, as the window takes it at start), the upload with its outcome as an
 // exit status, and the save that is pending when the command ends.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/Cli.h"
 #include "cli/CliDeviceSession.h"
 #include "device/DeviceUploadState.h"
 #include "session/ApplyToDevice.h"
+#include "session/UploadIncompleteMarker.h"
 #include "settings/CommandEffect.h"
 
 namespace corvane::cli {
@@ -39,7 +41,7 @@ class UploadSession {
   std::unique_ptr<DeviceSession> session_;
   DeviceUploadState state_;
   MacroSlotAssignment rebuildSlots_;  // what the start's shadow rebuild found
-  bool resendAll_ = false;            // an earlier upload left something unsent
+  std::optional<UploadIncompleteMarker> marker_;  // whether an upload left something unsent
 };
 
 // Writes the pending save of config.ini and the profile files; 1 with a message when a

@@ -18,4 +18,8 @@ struct DeviceUploadState {
   int Activated = 1;
 };
 
+// Makes the next upload send everything: every group flagged, and a shadow that matches
+// nothing the profile builds (the mouse may hold any part of an earlier upload, or none).
+void ForgetWhatTheMouseHolds(DeviceUploadState& state);
+
 }  // namespace corvane

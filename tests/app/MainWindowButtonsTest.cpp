@@ -1,6 +1,7 @@
 // The button page driven by the mouse: the function menu beside a combo, its submenus on
 // hover, every value they give, the left click that must remain, the spare combos, and
-// the frames a choice sends compared with corvanectl's.
+// the frames a choice sends compared with corvanectl's, and the upload an earlier
+// incomplete one leaves to the window.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -290,6 +291,7 @@ TEST_F(MainWindowButtonsTest, UnacknowledgedUploadIsShownAndSentAgain) {
     EXPECT_EQ(said.rfind(Text(kTextUploadNotTaken), 0), 0u);
     EXPECT_EQ(said, Text(kTextUploadNotTaken) + u" ButtonMap");
     EXPECT_EQ(dlg->Upload().Dirty.ButtonsDirty, 1) << "the group is sent again";
+    EXPECT_TRUE(data.Exists("upload-incomplete")) << "kept for a program that uploads after this one";
   }
   const auto refused = NewFrames();
   ASSERT_FALSE(refused.empty());
@@ -299,11 +301,40 @@ TEST_F(MainWindowButtonsTest, UnacknowledgedUploadIsShownAndSentAgain) {
   ClickControl(kApply);
   EXPECT_TRUE(answer.messages.empty());
   EXPECT_EQ(dlg->Upload().Dirty.ButtonsDirty, 0);
+  EXPECT_FALSE(data.Exists("upload-incomplete"));
   const auto resent = NewFrames();
   ASSERT_FALSE(resent.empty());
   // The same button map, in a frame of its own (sequence number and checksum differ).
   const std::size_t payload = std::string("set wired 09 01 SS 01 CK ").size();
   EXPECT_EQ(resent.front().substr(payload), refused.front().substr(payload));
+}
+
+// An upload that did not complete (here corvanectl's, the mouse pulled mid-way) leaves the
+// mouse holding any part of it. The window that opens next sends every group, exactly as
+// corvanectl does when it finds the marker, and removes the marker once the mouse took it.
+class MainWindowUploadMarkerTest : public MainWindowCommandsTest {};
+
+TEST_F(MainWindowUploadMarkerTest, OpeningAfterAnIncompleteUploadSendsEverything) {
+  TempDataFolder cliFolder;
+  cliFolder.PutBytes("upload-incomplete", "resend everything\n");
+  const auto cli = RunOnSimulatedMouse(cliFolder, {"apply"});
+  ASSERT_EQ(cli.run.status, 0) << cli.run.err;
+  ASSERT_FALSE(cli.frames.empty());
+  EXPECT_FALSE(cliFolder.Exists("upload-incomplete"));
+
+  data.PutBytes("upload-incomplete", "resend everything\n");
+  ModalResponder answer;  // the progress dialog
+  Open();
+  RunApply();
+  EXPECT_EQ(NewFrames(), cli.frames);
+  EXPECT_FALSE(data.Exists("upload-incomplete"));
+  EXPECT_TRUE(answer.messages.empty());
+}
+
+TEST_F(MainWindowUploadMarkerTest, WithoutTheMarkerOpeningSendsNothing) {
+  Open();
+  EXPECT_FALSE(dlg->TimerActive(kTimerApply));
+  EXPECT_TRUE(NewFrames().empty());
 }
 
 }  // namespace
