@@ -260,8 +260,6 @@ void UnicodeTextReader::Reset() {
   readFailed_ = false;
   buffer_.reset();
   text_ = {};
-  fileBytes_ = {};
-  rawBytes_.reset();
   pos_ = 0;
   open_ = false;
 }
@@ -271,12 +269,9 @@ bool UnicodeTextReader::Open(const std::filesystem::path& path) { return OpenChe
 FileReadStatus UnicodeTextReader::OpenChecked(const std::filesystem::path& path, std::string* reason) {
   Reset();
   if constexpr (std::endian::native != std::endian::little) {
-    auto raw = std::make_shared<std::string>();
-    const FileReadStatus status = ReadFileBytesChecked(path, *raw, reason);
-    if (status != FileReadStatus::Ok) return status;
-    OpenBytes(*raw);
-    fileBytes_ = *raw;
-    rawBytes_ = std::move(raw);
+    std::string raw;
+    const FileReadStatus status = ReadFileBytesChecked(path, raw, reason);
+    if (status == FileReadStatus::Ok) OpenBytes(raw);
     return status;
   }
   // The file's byte order is the machine's: its units are read in place, the byte-order
@@ -290,7 +285,6 @@ FileReadStatus UnicodeTextReader::OpenChecked(const std::filesystem::path& path,
   if (status != FileReadStatus::Ok) return status;
   const std::size_t start = got >= 2 ? 1 : 0;
   text_ = std::u16string_view(units.get() + start, got / 2 - start);
-  fileBytes_ = std::string_view(reinterpret_cast<const char*>(units.get()), got);
   buffer_ = std::move(units);
   open_ = true;
   return status;

@@ -37,13 +37,12 @@ class UnicodeTextReader {
 
   bool Open(const std::filesystem::path& path);
   // The same, reading the file straight into the reader's text (no second copy), with
-  // the status and reason ReadFileBytesChecked would give. FileBytes() then holds the
-  // bytes as read, for a caller that reports a damaged file.
+  // the status and reason ReadFileBytesChecked would give.
   FileReadStatus OpenChecked(const std::filesystem::path& path, std::string* reason = nullptr);
   // The same checks and lines, but the file is read piece by piece through one small
   // buffer that is reused, so a large file never lands in memory whole: a line view from
-  // ReadLine then stays valid only until the next ReadLine. FileBytes() stays empty and
-  // TextOwner() null; ReadFailed() tells a read error from the end of the file.
+  // ReadLine then stays valid only until the next ReadLine; ReadFailed() tells a read
+  // error from the end of the file.
   FileReadStatus OpenStream(const std::filesystem::path& path, std::string* reason = nullptr);
   // True when a streamed file stopped at a read error: the lines read are not all of it.
   bool ReadFailed() const { return readFailed_; }
@@ -52,17 +51,11 @@ class UnicodeTextReader {
   // Reads from text already decoded (no byte-order mark).
   void OpenText(std::u16string text);
   bool IsOpen() const { return open_; }
-  // The file's bytes as OpenChecked read them, byte-order mark included; empty otherwise.
-  std::string_view FileBytes() const { return fileBytes_; }
   // Next line as described above; false only when nothing at all is left.
   bool ReadLine(std::u16string& line);
   // The same line without copying it: the view points into the reader's text and stays
-  // valid until the reader is opened again or destroyed, or for as long as an owner
-  // from TextOwner() lives.
+  // valid until the reader is opened again or destroyed.
   bool ReadLine(std::u16string_view& line);
-  // Keeps the text of this opening alive (and unchanged) beyond the reader, for views
-  // taken from ReadLine.
-  std::shared_ptr<const void> TextOwner() const { return buffer_; }
 
  private:
   void Reset();
@@ -73,8 +66,6 @@ class UnicodeTextReader {
 
   std::shared_ptr<const void> buffer_;  // holds text_
   std::u16string_view text_;
-  std::string_view fileBytes_;
-  std::shared_ptr<const std::string> rawBytes_;  // holds fileBytes_ where the text is not read in place
   std::size_t pos_ = 0;
   bool open_ = false;
   // A streamed file: the buffer holds chunkBytes_ bytes read so far and unread, pos_

@@ -61,16 +61,15 @@ TEST(UnicodeTextFile, ReadsLinesPositionally) {
   for (const auto& c : cases) {
     EXPECT_EQ(ReadAll(c.bytes), c.lines) << c.what;
     EXPECT_EQ(ReadAll<std::u16string_view>(c.bytes), c.lines) << c.what;
-    // Read from a file in place: the same lines, and the bytes as they are on disk.
+    // Read from a file in place: the same lines.
     folder.PutBytes("f.txt", c.bytes);
     UnicodeTextReader r;
     ASSERT_EQ(r.OpenChecked(folder.Path("f.txt")), FileReadStatus::Ok) << c.what;
-    EXPECT_EQ(r.FileBytes(), c.bytes) << c.what;
     EXPECT_EQ(ReadRest<std::u16string_view>(r), c.lines) << c.what;
   }
 }
 
-TEST(UnicodeTextFile, OpenCheckedSaysWhatIsThereAndLinesLiveAsLongAsTheirOwner) {
+TEST(UnicodeTextFile, OpenCheckedSaysWhatIsThere) {
   const testing::TempDataFolder folder;
   folder.PutText("a.txt", u"first\nsecond\n");
   UnicodeTextReader r;
@@ -80,17 +79,9 @@ TEST(UnicodeTextFile, OpenCheckedSaysWhatIsThereAndLinesLiveAsLongAsTheirOwner) 
   EXPECT_EQ(r.OpenChecked(folder.Root(), &why), FileReadStatus::NotRegularFile);
   EXPECT_EQ(why, "a directory, not a file");
   EXPECT_FALSE(r.IsOpen());
-  EXPECT_TRUE(r.FileBytes().empty());
-
+  ASSERT_EQ(r.OpenChecked(folder.Path("a.txt")), FileReadStatus::Ok);
   std::u16string_view line;
-  std::shared_ptr<const void> owner;
-  {
-    UnicodeTextReader file;
-    ASSERT_EQ(file.OpenChecked(folder.Path("a.txt")), FileReadStatus::Ok);
-    ASSERT_TRUE(file.ReadLine(line));
-    owner = file.TextOwner();
-    file.OpenText(u"other\n");  // a new opening leaves the old text to its owner
-  }
+  ASSERT_TRUE(r.ReadLine(line));
   EXPECT_EQ(line, u"first");
 }
 
@@ -132,7 +123,6 @@ TEST(UnicodeTextFile, StreamedFileReadsTheSameLinesAsTheWholeFile) {
     ASSERT_EQ(streamed.OpenStream(folder.Path("f.txt")), FileReadStatus::Ok) << c.what;
     EXPECT_EQ(AllLines(streamed), AllLines(whole)) << c.what;
     EXPECT_FALSE(streamed.ReadFailed()) << c.what;
-    EXPECT_TRUE(streamed.FileBytes().empty()) << c.what;
   }
   // The same refusals as a whole read.
   UnicodeTextReader r;
