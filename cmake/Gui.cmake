@@ -93,8 +93,11 @@ add_executable(corvane_gui_tests ${GUI_TEST_SOURCES})
 target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_test_support Qt6::Test)
 corvane_precompile(corvane_gui_tests <gtest/gtest.h> <QApplication> <QLineEdit> <QTest> ${CORVANE_PCH_STD}
                    ${CORVANE_PCH_QT})
+corvane_unity(corvane_gui_tests)
 add_dependencies(corvane_gui_tests skins corvane)
 # The program itself is started by tests/app/CorvaneProgramTest.cpp (under Xvfb).
 target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE:corvane>")
-gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The window runs the session's device threads and its own workers: ThreadSanitizer runs
+# every GUI test (see tests/CMakeLists.txt for the labels).
+gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 120
+  PROPERTIES LABELS "gui;threads" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

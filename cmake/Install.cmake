@@ -24,7 +24,7 @@ file(RELATIVE_PATH CORVANE_BIN_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_I
 target_compile_definitions(corvane_base PRIVATE CORVANE_INSTALLED_RESOURCES="${CORVANE_BIN_TO_DATA}")
 
 # --version on both executables.
-target_compile_definitions(corvanectl PRIVATE CORVANE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(corvane_cli PRIVATE CORVANE_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS corvanectl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/res/lang/Lan_EN.txt ${CMAKE_SOURCE_DIR}/res/lang/Lan.txt

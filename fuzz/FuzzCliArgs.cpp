@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "FuzzScratch.h"
-
-namespace corvane::cli {
-int Main(const std::vector<std::string>& argv);
-}
+#include "cli/Cli.h"
 
 namespace {
 

@@ -14,16 +14,13 @@
 #include <vector>
 
 #include "FuzzScratch.h"
+#include "cli/Cli.h"
 #include "device/DeviceConstants.h"
 #include "device/FirmwareReport.h"
 #include "device/sim/SimDevice.h"
 #include "device/sim/SimReportDescriptors.h"
 #include "device/sim/SimStateFile.h"
 #include "device/sim/SimStatusEvents.h"
-
-namespace corvane::cli {
-int Main(const std::vector<std::string>& argv);
-}
 
 namespace {
 

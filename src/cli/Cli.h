@@ -50,6 +50,9 @@ struct CliCommand {
 
 std::vector<CliCommand>& CliCommands();
 
+// Runs corvanectl with its arguments (without the program name); the process's exit status.
+int Main(const std::vector<std::string>& argv);
+
 // How long a command waits for another program's save to finish.
 inline constexpr std::chrono::milliseconds kDataFolderLockWait{10000};
 

@@ -118,6 +118,13 @@ void TraceSink::Line(std::string_view text) {
     wake_.notify_one();
 }
 
+void TraceSink::Flush() {
+  if (out_) return;
+  std::unique_lock lock(mutex_);
+  room_.wait_for(lock, std::chrono::milliseconds(kDrainMs),
+                 [this] { return failed_ || (pending_.empty() && !writing_); });
+}
+
 void TraceSink::WriteLoop() {
   BlockBrokenPipeSignal();
   std::unique_lock lock(mutex_);
@@ -126,10 +133,13 @@ void TraceSink::WriteLoop() {
     if (pending_.empty()) return;  // stopping with nothing left
     std::string chunk;
     chunk.swap(pending_);
+    writing_ = true;
     lock.unlock();
     room_.notify_all();
     const bool written = WriteChunk(chunk);
     lock.lock();
+    writing_ = false;
+    room_.notify_all();
     if (!written) {
       failed_ = true;
       pending_.clear();

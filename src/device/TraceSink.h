@@ -50,6 +50,9 @@ class TraceSink {
 
   // Adds the line and a line feed; returns at once.
   void Line(std::string_view text);
+  // Returns once every line added so far has been written, or could not be; a pipe's
+  // reader is waited for at most kDrainMs.
+  void Flush();
 
  private:
   TraceSink(int fd, std::string name, Report report, bool readerMayStall);
@@ -68,6 +71,7 @@ class TraceSink {
   std::condition_variable room_;
   std::string pending_;
   bool stopping_ = false;
+  bool writing_ = false;  // the writer thread holds lines taken from pending_
   bool failed_ = false;
   bool reported_ = false;
   std::thread writer_;

@@ -54,6 +54,11 @@ class DeviceSession {
   // Waiting goes through the pause service (virtual time, or no waiting at all) instead
   // of the real clock.
   bool WaitsThroughPause() const { return sim_ != nullptr || options_.noWait; }
+  // Returns once the trace file holds every line of what was sent so far (the trace is
+  // written by a thread of its own); nothing to do without a trace.
+  void FlushTrace() {
+    if (trace_) trace_->Flush();
+  }
 
  private:
   explicit DeviceSession(DeviceSessionOptions options) : options_(std::move(options)) {}

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <sstream>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "app/CCorvaneDlg.h"
@@ -19,6 +17,7 @@
 #include "settings/AutoSwitchMap.h"
 #include "support/ApplyCliHelpers.h"
 #include "support/SkinTestSupport.h"
+#include "support/TestTime.h"
 #include "support/XvfbServer.h"
 
 // Xlib last: its macros clash with Qt's and gtest's names.
@@ -80,16 +79,6 @@ class TestWindows {
  private:
   Display* display_ = nullptr;
 };
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 8000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 // A command frame without its running number (byte 2) and the checksum over it (byte 4):
 // those count the frames a program has sent, not what the frame says.
@@ -155,7 +144,10 @@ TEST(AutoSwitchX11, ActiveWindowSwitchesTheProfileAndTheMouseGetsIt) {
   ASSERT_NE(dlg.ActiveWindow(), nullptr) << "the watcher runs on the X server";
   ASSERT_EQ(dlg.App().CurrentProfileIndex, 0);
   QApplication::processEvents(QEventLoop::AllEvents, 200);
-  const auto frames = [&] { return TraceOf(TraceLines(trace), "set"); };
+  const auto frames = [&] {
+    dlg.Session()->FlushTrace();  // the trace is written by a thread of its own
+    return TraceOf(TraceLines(trace), "set");
+  };
 
   struct Step {
     Window window;
@@ -166,8 +158,8 @@ TEST(AutoSwitchX11, ActiveWindowSwitchesTheProfileAndTheMouseGetsIt) {
   for (const auto& s : steps) {
     const std::size_t before = frames().size();
     windows.Activate(s.window);
-    EXPECT_TRUE(WaitFor([&] { return dlg.App().CurrentProfileIndex == s.profile; })) << "profile " << s.profile;
-    EXPECT_TRUE(WaitFor([&] { return Contains(frames(), before, *s.sent); }))
+    ASSERT_TRUE(PumpUntil([&] { return dlg.App().CurrentProfileIndex == s.profile; })) << "profile " << s.profile;
+    EXPECT_TRUE(PumpUntil([&] { return Contains(frames(), before, *s.sent); }))
         << "frames of profile " << s.profile << "\nwanted:\n" << Joined(*s.sent, 0) << "sent:\n" << Joined(frames(), before);
     EXPECT_EQ(dlg.App().Config.GetCurrentProfile(), s.profile);
   }

@@ -26,6 +26,7 @@
 #include "skin/CStaticText.h"
 #include "skin/SkinScaling.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 #include "MainWindowFixture.h"
 
 namespace corvane::testing {
@@ -109,7 +110,7 @@ TEST(MainWindowStartTest, KeepHiddenTimerWakesOnlyWhileAShownWindowIsNotActivate
   EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden)) << "hidden: nothing to hide";
   dlg->show();
   EXPECT_FALSE(dlg->TimerResting(kTimerKeepHidden));
-  QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), 5000);
+  ASSERT_TRUE(PumpUntil([&] { return !dlg->isVisible(); }));
   EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden));
   // The mouse answered: the window is shown for good and the timer rests while it is.
   dlg->OnLinkStateReply();
@@ -182,7 +183,7 @@ TEST(MainWindowSaveTest, TerminationSignalsEndThroughTheSave) {
     dlg->App().Profiles[0].SetProfileName(u"Changed a moment ago");
     dlg->Upload().ConfigSavePending = 1;
     ASSERT_EQ(raise(signalNumber), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->ShutDown(), 3000);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->ShutDown(); }));
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(SavedName(data, 0), u"Changed a moment ago");
   }
@@ -251,8 +252,8 @@ TEST(MainWindowConnectionTest, IndicatorFollowsTheConnections) {
       EXPECT_TRUE(attentions.empty());
     }
     dlg->EndProgram();
-    QTest::qWait(20);  // the queued closes of the attention windows
-    EXPECT_TRUE(ModelessAttentions(dlg->Gui()).empty());
+    // The attention windows close through queued events.
+    EXPECT_TRUE(PumpUntil([&] { return ModelessAttentions(dlg->Gui()).empty(); }));
   }
 }
 
@@ -358,7 +359,7 @@ TEST(MainWindowDeviceTest, DpiButtonOnTheMouseShowsTheOnScreenDisplay) {
   // Whatever level the mouse reports now differs from the last one seen.
   dlg->Decoder()->Values().LastDeviceDpiLevel = -1;
   dlg->Session()->Sim()->PressDpiButton();
-  QTRY_VERIFY_WITH_TIMEOUT(dlg->Osd().Display() != nullptr, 3000);
+  ASSERT_TRUE(PumpUntil([&] { return dlg->Osd().Display() != nullptr; }));
   EXPECT_TRUE(dlg->TimerActive(kTimerOsd));
   EXPECT_EQ(dlg->Osd().Display()->Lines(), BuildOsdLines(dlg->App()));
   // The reported level is saved within ten seconds.
@@ -373,7 +374,7 @@ TEST(MainWindowDeviceTest, LastDeviceLeavingEndsTheProgramAfterTheSave) {
   dlg->App().Profiles[0].SetProfileName(u"Saved before the end");
   dlg->Upload().ConfigSavePending = 1;
   dlg->Session()->Sim()->Unplug(DeviceRole::Wired);
-  QTRY_VERIFY_WITH_TIMEOUT(dlg->ShutDown(), 3000);
+  ASSERT_TRUE(PumpUntil([&] { return dlg->ShutDown(); }));
   EXPECT_FALSE(dlg->isVisible());
   EXPECT_EQ(SavedName(data, 0), u"Saved before the end");
 }
@@ -382,9 +383,9 @@ TEST(MainWindowDeviceTest, OneOfTwoDevicesLeavingKeepsTheProgram) {
   TempDataFolder data;
   auto dlg = OpenMainWindow(data, "wired,receiver");
   dlg->Session()->Sim()->Unplug(DeviceRole::Wired);
-  QTest::qWait(100);
+  ASSERT_TRUE(PumpUntil([&] { return !dlg->Session()->Link().Role(DeviceRole::Wired).Present; }));
+  QTest::qWait(ScaledMs(100));  // room for an ending, which must not come
   EXPECT_FALSE(dlg->ShutDown());
-  EXPECT_FALSE(dlg->Session()->Link().Role(DeviceRole::Wired).Present);
   EXPECT_TRUE(dlg->Session()->Link().Role(DeviceRole::Receiver).Present);
   dlg->Shutdown();
 }

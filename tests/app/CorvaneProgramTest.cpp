@@ -13,12 +13,12 @@
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "lang/LanguageEntries.h"
 #include "lang/LanguageTable.h"
 #include "lang/LoadLanguage.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 #include "support/XvfbServer.h"
 
 namespace corvane::testing {
@@ -31,12 +31,13 @@ struct ProgramRun {
   QString out, err;
 };
 
-ProgramRun RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env, int timeoutMs) {
+// Runs a program to its end; status -1 when it crashed or hung.
+ProgramRun RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(program, args);
   ProgramRun r;
-  if (!p.waitForFinished(timeoutMs)) {
+  if (!p.waitForFinished(HangGuardMs())) {
     p.kill();
     p.waitForFinished();
     return r;
@@ -69,24 +70,24 @@ TEST(CorvaneCommandLineTest, RefusalsExitWithOneLine) {
       {{"--simulate", "--no-wait"}, 1, "no display"},
   };
   for (const auto& c : cases) {
-    const ProgramRun r = RunProgram(kCorvane, c.args, WithoutDisplay(), 20000);
+    const ProgramRun r = RunProgram(kCorvane, c.args, WithoutDisplay());
     EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.says))) << r.err.toStdString();
     EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
   }
 }
 
-// The ids of the visible windows with this title.
+// The ids of the visible windows with this title; wait: until there is one.
 QStringList VisibleWindows(const QProcessEnvironment& env, const QString& title, bool wait) {
   QStringList args{"search"};
   if (wait) args << "--sync";
   args << "--onlyvisible" << "--name" << QStringLiteral("^%1$").arg(QRegularExpression::escape(title));
-  const ProgramRun r = RunProgram(QStringLiteral("xdotool"), args, env, 20000);
+  const ProgramRun r = RunProgram(QStringLiteral("xdotool"), args, env);
   return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QSize WindowSize(const QProcessEnvironment& env, const QString& id) {
-  const ProgramRun r = RunProgram(QStringLiteral("xwininfo"), {"-id", id}, env, 10000);
+  const ProgramRun r = RunProgram(QStringLiteral("xwininfo"), {"-id", id}, env);
   QSize size;
   for (const QString& line : r.out.split(QLatin1Char('\n'))) {
     const QString t = line.trimmed();
@@ -118,10 +119,11 @@ TEST(CorvaneProgramTest, RunsOneWindowAndEndsCleanlyOnSigterm) {
   QProcess first;
   first.setProcessEnvironment(env);
   first.start(kCorvane, args);
-  ASSERT_TRUE(first.waitForStarted(5000));
+  ASSERT_TRUE(first.waitForStarted(HangGuardMs()));
 
   // The title is language text 3 of the language the fresh data folder was given.
-  for (int i = 0; i < 200 && !data.Exists("config/LanSetting.ini"); ++i) QThread::msleep(50);
+  ASSERT_TRUE(PumpUntil([&] { return data.Exists("config/LanSetting.ini") || first.state() != QProcess::Running; }));
+  ASSERT_TRUE(data.Exists("config/LanSetting.ini")) << first.readAllStandardError().toStdString();
   LanguageTable language;
   UiFont font;
   LoadLanguage(data.Root(), language, font, 1.0f);
@@ -132,13 +134,13 @@ TEST(CorvaneProgramTest, RunsOneWindowAndEndsCleanlyOnSigterm) {
   ASSERT_EQ(windows.size(), 1) << first.readAllStandardError().toStdString();
   EXPECT_EQ(WindowSize(env, windows[0]), QSize(1127, 740));
 
-  const ProgramRun second = RunProgram(kCorvane, args, env, 20000);
+  const ProgramRun second = RunProgram(kCorvane, args, env);
   EXPECT_EQ(second.status, 0) << second.err.toStdString();
   EXPECT_EQ(VisibleWindows(env, title, false).size(), 1);
   EXPECT_EQ(first.state(), QProcess::Running);
 
   first.terminate();  // SIGTERM
-  ASSERT_TRUE(first.waitForFinished(10000));
+  ASSERT_TRUE(first.waitForFinished(HangGuardMs()));
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
 

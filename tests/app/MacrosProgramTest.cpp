@@ -3,18 +3,18 @@
 // (through the one-instance channel) and ends at once.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include "support/TestTime.h"
 #include "support/XvfbServer.h"
 
 namespace corvane::testing {
 namespace {
 
-const QString kCorvane = QStringLiteral(CORVANE_PATH);
+const QString kCorvaneProgram = QStringLiteral(CORVANE_PATH);
 
 // The sizes of the visible windows titled "Corvane" (the program's secondary windows).
 QStringList CorvaneWindows(const XvfbServer& x) {
@@ -33,14 +33,6 @@ QStringList CorvaneWindows(const XvfbServer& x) {
   return sizes;
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (done()) return true;
-    QThread::msleep(100);
-  }
-  return done();
-}
-
 class MacrosProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,15 +48,15 @@ class MacrosProgramTest : public ::testing::Test {
   void TearDown() override {
     if (first.state() != QProcess::NotRunning) {
       first.terminate();
-      if (!first.waitForFinished(10000)) first.kill();
+      if (!first.waitForFinished(ScaledMs(10'000))) first.kill();
       first.waitForFinished();
     }
   }
   void StartFirst(const QStringList& args) {
     first.setProcessEnvironment(env);
     first.setStandardErrorFile(tmp.filePath(QStringLiteral("first.err")));
-    first.start(kCorvane, QStringList{"--simulate", "--no-wait"} + args);
-    ASSERT_TRUE(first.waitForStarted(10000));
+    first.start(kCorvaneProgram, QStringList{"--simulate", "--no-wait"} + args);
+    ASSERT_TRUE(first.waitForStarted(HangGuardMs()));
   }
   // What the first program wrote to its error output: a sanitizer's report or Qt's warnings
   // explain a window that never came.
@@ -81,22 +73,23 @@ class MacrosProgramTest : public ::testing::Test {
 
 TEST_F(MacrosProgramTest, FirstStartOpensTheManager) {
   StartFirst({"--macros"});
-  EXPECT_TRUE(WaitFor([&] { return CorvaneWindows(x) == QStringList{"528x365"}; }, 15000))
+  EXPECT_TRUE(PumpUntil([&] { return CorvaneWindows(x) == QStringList{"528x365"}; }))
       << CorvaneWindows(x).join(' ').toStdString() << "\n" << FirstSaid();
 }
 
 TEST_F(MacrosProgramTest, LaterStartOpensTheManagerInTheRunningProgram) {
   StartFirst({});
-  ASSERT_TRUE(WaitFor([&] { return !x.Run("xdotool", {"search", "--onlyvisible", "--name", "."}).trimmed().isEmpty(); }, 15000))
+  ASSERT_TRUE(PumpUntil([&] { return !x.Run("xdotool", {"search", "--onlyvisible", "--name", "."}).trimmed().isEmpty(); }))
       << FirstSaid();
-  QThread::msleep(500);
+  // Time enough for a manager that should not open to show.
+  QThread::msleep(static_cast<unsigned long>(ScaledMs(500)));
   EXPECT_TRUE(CorvaneWindows(x).isEmpty());
   QProcess second;
   second.setProcessEnvironment(env);
-  second.start(kCorvane, {"--macros"});
-  ASSERT_TRUE(second.waitForFinished(15000));
+  second.start(kCorvaneProgram, {"--macros"});
+  ASSERT_TRUE(second.waitForFinished(HangGuardMs()));
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_TRUE(WaitFor([&] { return CorvaneWindows(x) == QStringList{"528x365"}; }, 15000))
+  EXPECT_TRUE(PumpUntil([&] { return CorvaneWindows(x) == QStringList{"528x365"}; }))
       << CorvaneWindows(x).join(' ').toStdString() << "\n" << FirstSaid();
   EXPECT_EQ(first.state(), QProcess::Running);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include "MainWindowCommandsFixture.h"
@@ -19,6 +20,7 @@
 #include "settings/SensorTables.h"
 #include "skin/CComboButton.h"
 #include "support/ApplyCliHelpers.h"
+#include "support/TestTime.h"
 #include "widgets/CComboPopup.h"
 
 namespace corvane::testing {
@@ -140,7 +142,7 @@ TEST_F(MainWindowButtonsTest, ClickingElsewhereClosesTheMenus) {
   // The submenu took the activation from the menu: both stay.
   EXPECT_NE(Slot(kSlotButtonMenu), nullptr);
   dlg->activateWindow();
-  QTRY_VERIFY(Slot(kSlotButtonMenu) == nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return Slot(kSlotButtonMenu) == nullptr; }));
   EXPECT_EQ(Slot(kSlotButtonSubmenu), nullptr);
   EXPECT_FALSE(Combo(kButtonComboFirst + 1)->PopupOpen());
   EXPECT_EQ(Current().Buttons[1].Value, (Value{0x10, 0x02, 0x00}));
@@ -153,6 +155,8 @@ TEST_F(MainWindowButtonsTest, DisablingTheOnlyLeftClickPutsItBack) {
   ModalResponder answer;
   CWndPopup* menu = OpenMenu(kButtonComboFirst);
   ASSERT_NE(menu, nullptr);
+  QElapsedTimer sinceChoice;
+  sinceChoice.start();
   Choose(menu, 16);  // disabled
   EXPECT_EQ(Current().Buttons[0].Value, (Value{0x10, 0x01, 0x00}));
   EXPECT_EQ(Current().Buttons[0].Name, Text(kTextLeftClick));
@@ -160,9 +164,12 @@ TEST_F(MainWindowButtonsTest, DisablingTheOnlyLeftClickPutsItBack) {
   EXPECT_FALSE(dlg->TimerActive(kTimerApply));
   EXPECT_TRUE(dlg->TimerActive(kTimerLeftClickRestored));
   EXPECT_TRUE(answer.messages.empty());
-  QTest::qWait(60);
-  EXPECT_TRUE(answer.messages.empty()) << "shown 100 ms later, not at once";
-  QTRY_COMPARE(answer.messages.size(), 1u);
+  // Shown 100 ms later, not at once: a slow machine can only make it later, and Qt's timer
+  // comes at most 5% (and a rounded millisecond) early. The bound is the tolerance of
+  // "100 ms later", not a hang guard.
+  ASSERT_TRUE(PumpUntil([&] { return !answer.messages.empty(); }, ScaledMs(5000)));
+  EXPECT_GE(sinceChoice.elapsed(), 90);
+  ASSERT_EQ(answer.messages.size(), 1u);
   EXPECT_EQ(answer.messages[0], Text(kTextLeftClickRestored));
   EXPECT_TRUE(NewFrames().empty());
 }

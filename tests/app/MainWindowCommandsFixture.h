@@ -87,16 +87,19 @@ class MainWindowCommandsTest : public ::testing::Test {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-  // The apply timer's upload now (the test does not wait the 20 ms).
+  // The apply timer's upload now (the test does not wait the 20 ms). Opening the window
+  // handles events, so on a loaded machine a timer armed by the opening may have fired
+  // already: its frames are then in the trace.
   void RunApply() {
-    ASSERT_TRUE(dlg->TimerActive(kTimerApply));
-    dlg->OnTimer(kTimerApply);
+    if (dlg->TimerActive(kTimerApply))
+      dlg->OnTimer(kTimerApply);
+    else
+      ASSERT_FALSE(TraceOf(TraceLinesSince(traceSeen_), "set").empty()) << "the apply timer was not armed";
   }
   // The frames written since the last call.
   std::vector<std::string> NewFrames() {
-    const auto lines = TraceLines(data.Path("gui-trace.txt"));
-    std::vector<std::string> fresh(lines.begin() + static_cast<long>(std::min(traceSeen_, lines.size())), lines.end());
-    traceSeen_ = lines.size();
+    std::vector<std::string> fresh = TraceLinesSince(traceSeen_);
+    traceSeen_ += fresh.size();
     return TraceOf(fresh, "set");
   }
 
@@ -104,6 +107,14 @@ class MainWindowCommandsTest : public ::testing::Test {
   std::unique_ptr<CCorvaneDlg> dlg;
 
  private:
+  // The trace's lines from line first on.
+  std::vector<std::string> TraceLinesSince(std::size_t first) {
+    // The trace is written by a thread of its own: what was sent must be in the file first.
+    if (dlg && dlg->Session()) dlg->Session()->FlushTrace();
+    const auto lines = TraceLines(data.Path("gui-trace.txt"));
+    return {lines.begin() + static_cast<long>(std::min(first, lines.size())), lines.end()};
+  }
+
   std::size_t traceSeen_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "support/ModalScript.h"
 #include "support/SkinTestSupport.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 #include "widgets/CEditShowList.h"
 #include "app/MainWindowFixture.h"
 
@@ -71,12 +72,12 @@ TEST(MainWindowMacrosTest, OpenRequestShowsTheManagerOnce) {
     EXPECT_NE(qobject_cast<CMacroManagerDlg*>(w), nullptr);
     // A second request while it is open brings it forward instead of opening another.
     dlg->OnMessage(CCorvaneDlg::kMsgOpenMacroManager, 0, 0);
-    QTest::qWait(30);
+    QTest::qWait(ScaledMs(30));  // time for a second manager, which must not open
     static_cast<QDialog*>(w)->reject();
   });
   dlg->OnMessage(CCorvaneDlg::kMsgOpenMacroManager, 0, 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answers.Done(); }, 3000));
-  QTest::qWait(50);
+  EXPECT_TRUE(PumpUntil([&] { return answers.Done(); }));
+  QTest::qWait(ScaledMs(50));
   EXPECT_EQ(managers, 1);
   EXPECT_TRUE(answers.unexpected.empty());
 }

@@ -15,6 +15,7 @@
 #include "settings/ConfigTable.h"
 #include "settings/ProfileFile.h"
 #include "support/ApplyCliHelpers.h"
+#include "support/TestTime.h"
 #include "widgets/CComboProfilePopup.h"
 
 namespace corvane::testing {
@@ -33,7 +34,7 @@ class MainWindowProfileCommandsTest : public MainWindowCommandsTest {
   }
   void RunProfileTimer() {
     ASSERT_TRUE(dlg->TimerActive(kTimerProfileAction));
-    QTRY_VERIFY(!dlg->TimerActive(kTimerProfileAction));
+    ASSERT_TRUE(PumpUntil([&] { return !dlg->TimerActive(kTimerProfileAction); }));
   }
 };
 

@@ -29,6 +29,7 @@
 #include "support/ApplyCliHelpers.h"
 #include "support/SkinTestSupport.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
@@ -40,6 +41,7 @@ class MainWindowSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dlg = OpenTraced(data);
+    dlg->Session()->FlushTrace();
     traceStart = TraceLines(TracePath()).size();
   }
   // A window on a fresh simulated mouse, with the DPI and lighting sections open as the
@@ -53,8 +55,8 @@ class MainWindowSettingsTest : public ::testing::Test {
     auto w = std::make_unique<CCorvaneDlg>(std::move(options));
     w->EnsureInitialized();
     w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get(), HangGuardMs()));
+    QTest::qWait(ScaledMs(30));
     return w;
   }
   void TearDown() override { dlg.reset(); }
@@ -96,6 +98,8 @@ class MainWindowSettingsTest : public ::testing::Test {
 
   // The frames sent since the set-up (or since the last call).
   std::vector<std::string> SentFrames() {
+    // The trace is written by a thread of its own: what was sent must be in the file first.
+    dlg->Session()->FlushTrace();
     const auto lines = TraceLines(TracePath());
     std::vector<std::string> tail(lines.begin() + static_cast<std::ptrdiff_t>(std::min(traceStart, lines.size())),
                                   lines.end());
@@ -105,8 +109,8 @@ class MainWindowSettingsTest : public ::testing::Test {
   // Lets timer 30 run the upload.
   void WaitForApply() {
     QTest::qWait(5);  // what the window posted to itself first
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->TimerActive(kTimerApply); }, 2000));
-    QTest::qWait(10);
+    EXPECT_TRUE(PumpUntil([&] { return !dlg->TimerActive(kTimerApply); }));
+    QTest::qWait(ScaledMs(10));
   }
 
   TempDataFolder data;
@@ -203,13 +207,18 @@ TEST_F(MainWindowSettingsTest, DpiBarsFollowTheLadderOfASensorTheMouseReports) {
   const DpiStepTables& tables = dlg->App().Dpi;
   const int before = tables.DpiStepCount;
   dlg->Session()->Sim()->SetSensorLetter(0x30);  // the 0x3212 sensor, a shorter ladder
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tables.SensorId == 0x3212; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return tables.SensorId == 0x3212; }));
   ASSERT_NE(tables.DpiStepCount, before);
-  QTest::qWait(20);
+  const auto bar = [&](unsigned k) { return dynamic_cast<CVerticalSliderControl*>(dlg->FindControl(kDpiSliderFirst + k)); };
+  const auto barsFollow = [&] {
+    for (unsigned k = 0; k < kDpiLevelCount; ++k)
+      if (bar(k)->StopCount() != tables.DpiStepCount || bar(k)->Value() != Profile().XYSettingX[k]) return false;
+    return true;
+  };
+  EXPECT_TRUE(PumpUntil(barsFollow));
   for (unsigned k = 0; k < kDpiLevelCount; ++k) {
-    auto* bar = dynamic_cast<CVerticalSliderControl*>(dlg->FindControl(kDpiSliderFirst + k));
-    EXPECT_EQ(bar->StopCount(), tables.DpiStepCount) << k;
-    EXPECT_EQ(bar->Value(), Profile().XYSettingX[k]) << k;
+    EXPECT_EQ(bar(k)->StopCount(), tables.DpiStepCount) << k;
+    EXPECT_EQ(bar(k)->Value(), Profile().XYSettingX[k]) << k;
   }
   // The top of a bar is the new ladder's last step.
   const CRect r = dlg->FindControl(kDpiSliderFirst + 1)->GetRect();
@@ -285,7 +294,7 @@ TEST_F(MainWindowSettingsTest, ThePollingDropDownStoresTheRateWithoutSending) {
   dlg->OnMessage(kPollingComboMessage, kPollingCombo, kNotifyClick);
   auto* popup = dynamic_cast<CWndPopup*>(dlg->PopupSlot(8));
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
   const CRect item = popup->Items()[1].rect;
   const QPoint at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   Click(popup, at);
@@ -392,7 +401,7 @@ TEST_F(MainWindowSettingsTest, ASliderReleaseSendsWhatCorvanectlSetSends) {
     OpenSections({c.header});
     SentFrames();
     DragTo(c.slider, c.stop);
-    QTest::qWait(40);
+    QTest::qWait(ScaledMs(40));  // nothing is sent while the thumb is held
     EXPECT_FALSE(dlg->TimerActive(kTimerApply));
     EXPECT_TRUE(SentFrames().empty());
     ReleaseAt(StopPoint(c.slider, c.stop));
@@ -439,7 +448,7 @@ TEST_F(MainWindowSettingsTest, ABurstOfChangesIsSentOnce) {
 TEST_F(MainWindowSettingsTest, TheOnScreenDisplayShowsTheLevelTheMouseReported) {
   Profile().CurrentDPILevel = 1;
   dlg->Session()->Sim()->PressDpiButton();
-  QTRY_VERIFY_WITH_TIMEOUT(dlg->Osd().Display() != nullptr, 3000);
+  ASSERT_TRUE(PumpUntil([&] { return dlg->Osd().Display() != nullptr; }));
   const ProfileRecord& p = Profile();
   const auto& lines = dlg->Osd().Display()->Lines();
   EXPECT_EQ(lines[0], u"DPI-" + QString::number(p.CurrentDPILevel + 1).toStdU16String());

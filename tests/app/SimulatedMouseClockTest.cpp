@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/SimulatedMouseClock.h"
+#include "support/TestTime.h"
 
 namespace corvane {
 namespace {
@@ -85,12 +86,12 @@ TEST(SimulatedMouseClockTest, TheTimerMovesTheClockWithRealTime) {
   int ticks = 0;
   QObject::connect(&clock, &SimulatedMouseClock::Ticked, [&ticks] { ++ticks; });
   clock.Start(10);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return sim.Now() >= 200; }, 5000));
+  ASSERT_TRUE(testing::PumpUntil([&] { return sim.Now() >= 200; }));
   EXPECT_LE(sim.Now(), static_cast<std::uint64_t>(real.elapsed()));
   EXPECT_GE(ticks, 2);
   clock.Stop();
   const std::uint64_t stopped = sim.Now();
-  QTest::qWait(50);
+  QTest::qWait(testing::ScaledMs(50));
   EXPECT_EQ(sim.Now(), stopped);
 }
 

@@ -19,6 +19,7 @@
 #include <QUuid>
 
 #include "platform/SingleInstance.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
@@ -44,14 +45,14 @@ TEST(SingleInstanceTest, SecondStartDeliversItsMessageToTheFirst) {
     });
     other.join();
     EXPECT_EQ(second, SingleInstance::Role::Second);
-    QTest::qWait(20);
     if (!listenFirst) {
+      QTest::qWait(ScaledMs(20));  // nothing is reported before Listen
       EXPECT_EQ(received.size(), 0);
       first.Listen();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 2000);
+    ASSERT_TRUE(PumpUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received.at(0).at(0).toInt(), 2999);
-    QTest::qWait(20);
+    QTest::qWait(ScaledMs(20));  // room for a second report, which must not come
     EXPECT_EQ(received.size(), 1);
   }
 }
@@ -82,7 +83,8 @@ TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
     later = instance.Claim(2999);
   });
   other.join();
-  QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 3000);
+  EXPECT_TRUE(PumpUntil([&] { return !received.isEmpty(); }));
+  EXPECT_EQ(received.size(), 1);
   EXPECT_EQ(later, SingleInstance::Role::Second);
 }
 
@@ -128,10 +130,11 @@ TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
     ASSERT_GE(fd, 0);
     for (const auto& part : c.parts) {
       ASSERT_EQ(write(fd, part.data(), part.size()), static_cast<ssize_t>(part.size()));
-      QTest::qWait(20);
+      QTest::qWait(ScaledMs(20));  // each part is read on its own
     }
     if (c.closes) close(fd);
-    QTest::qWait(50);
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<std::size_t>(received.size()) >= c.expected.size(); }));
+    QTest::qWait(ScaledMs(50));  // room for reports that must not come
     std::vector<int> got;
     for (const auto& args : received) got.push_back(args.at(0).toInt());
     EXPECT_EQ(got, c.expected);

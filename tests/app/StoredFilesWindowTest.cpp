@@ -9,12 +9,15 @@
 #include "session/ConfigSave.h"
 #include "session/StartupLoad.h"
 #include "settings/ProfileFile.h"
+#include "support/TestTime.h"
 
 namespace corvane {
 namespace {
 
 using testing::ModalResponder;
 using testing::OpenMainWindow;
+using testing::PumpUntil;
+using testing::ScaledMs;
 using testing::TempDataFolder;
 
 void Pump(int ms) {
@@ -39,14 +42,15 @@ TEST(StoredFilesWindow, ADamagedFileIsToldOnce) {
   {
     ModalResponder answerer;
     auto dlg = OpenMainWindow(data, "");
-    Pump(200);
+    ASSERT_TRUE(PumpUntil([&] { return !answerer.messages.empty(); }));
+    Pump(ScaledMs(200));  // room for a second notice, which must not come
     ASSERT_EQ(answerer.messages.size(), 1u);
     EXPECT_NE(answerer.messages[0].find(u"config.ini"), std::u16string::npos);
     dlg->Shutdown();
   }
   ModalResponder answerer;
   auto again = OpenMainWindow(data, "");
-  Pump(200);
+  Pump(ScaledMs(200));
   EXPECT_TRUE(answerer.messages.empty());
   again->Shutdown();
 
@@ -78,7 +82,7 @@ TEST(StoredFilesWindow, ASaveAfterAnotherProgramsSaveReloadsAndSaysSo) {
   dlg->App().Profiles[2].SetProfileName(u"From the window");
   dlg->Upload().ConfigSavePending = 1;
   dlg->OnTimer(kTimerSave);
-  Pump(50);
+  ASSERT_TRUE(PumpUntil([&] { return !answerer.messages.empty(); }));
   ASSERT_EQ(answerer.messages.size(), 1u);
   EXPECT_NE(answerer.messages[0].find(u"saved by another program"), std::u16string::npos);
   // The other program's change is kept, in the files and in the window.
@@ -106,7 +110,7 @@ TEST(StoredFilesWindow, AChangeWithoutAMouseIsSavedAndSentWhenItArrives) {
   dlg->App().Profiles[p].SetProfileName(u"Made offline");
   dlg->Upload().Dirty.PerformanceDirty = 1;
   dlg->ScheduleApply();
-  Pump(100);
+  ASSERT_TRUE(PumpUntil([&] { return !answerer.messages.empty(); }));
   // Told that no mouse is there (text 156), and the change is kept and saved.
   ASSERT_EQ(answerer.messages.size(), 1u);
   EXPECT_EQ(answerer.messages[0], dlg->App().Language.Text(156));
@@ -116,10 +120,7 @@ TEST(StoredFilesWindow, AChangeWithoutAMouseIsSavedAndSentWhenItArrives) {
   EXPECT_EQ(dlg->Upload().Dirty.PerformanceDirty, 1);
   // The mouse arrives: what it missed is sent.
   dlg->Session()->Sim()->Plug(DeviceRole::Wired);
-  QElapsedTimer t;
-  t.start();
-  while (dlg->Upload().Dirty.Any() && t.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  EXPECT_FALSE(dlg->Upload().Dirty.Any());
+  EXPECT_TRUE(PumpUntil([&] { return !dlg->Upload().Dirty.Any(); }));
   dlg->Shutdown();
 }
 

@@ -28,15 +28,8 @@ using testing::UploadRun;
 using testing::WriteSimState;
 
 // No run of a command against the simulated mouse (virtual time) may take longer.
-constexpr auto kRunLimit = std::chrono::seconds(20);
+constexpr auto kUploadRunLimit = std::chrono::seconds(20);
 constexpr std::size_t kAttempts = 4;  // per command: the transport's attempts
-
-std::vector<std::pair<std::string, std::string>> ConfigFiles(const TempDataFolder& folder) {
-  std::vector<std::pair<std::string, std::string>> files;
-  for (auto& f : folder.Snapshot())
-    if (f.first.rfind("config/", 0) == 0) files.push_back(std::move(f));
-  return files;
-}
 
 SimState ReadSimState(const TempDataFolder& folder) {
   SimState s;
@@ -66,7 +59,7 @@ class FaultMatrix : public ::testing::Test {
     };
     for (const auto& args : setup) ASSERT_EQ(RunCorvanectl(folder_->Root(), args).status, 0);
     ASSERT_EQ(RunOnSimulatedMouse(*folder_, {"button", "4", "macro:Short"}).run.status, 0);
-    before_ = new std::vector<std::pair<std::string, std::string>>(ConfigFiles(*folder_));
+    before_ = new std::vector<std::pair<std::string, std::string>>(folder_->ConfigSnapshot());
     startMouse_ = new SimState(ReadSimState(*folder_));
 
     // The clean run: its frames, and the files it leaves.
@@ -78,7 +71,7 @@ class FaultMatrix : public ::testing::Test {
     const UploadRun settled = RunOnSimulatedMouse(*folder_, {"apply"});
     ASSERT_EQ(settled.run.status, 0) << settled.run.err;
     settledApply_ = new std::vector<std::string>(settled.frames);
-    after_ = new std::vector<std::pair<std::string, std::string>>(ConfigFiles(*folder_));
+    after_ = new std::vector<std::pair<std::string, std::string>>(folder_->ConfigSnapshot());
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -104,13 +97,13 @@ class FaultMatrix : public ::testing::Test {
     WriteSimState(*folder_, state);
     const auto start = std::chrono::steady_clock::now();
     Outcome o{RunOnSimulatedMouse(*folder_, kCommand), {}};
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kUploadRunLimit) << what;
     o.gets = testing::TraceOf(testing::TraceLines(folder_->Path("trace.txt")), "get");
     EXPECT_EQ(o.run.run.status, 1) << what;
     EXPECT_EQ(o.run.run.err.rfind("corvanectl: ", 0), 0u) << what << ": " << o.run.run.err;
     // The user's change is kept, written exactly as a clean run writes it: no file is
     // left half-written, reset or dropped because the mouse failed.
-    EXPECT_EQ(ConfigFiles(*folder_), *after_) << what << ": the data folder differs from a clean run's";
+    EXPECT_EQ(folder_->ConfigSnapshot(), *after_) << what << ": the data folder differs from a clean run's";
     EXPECT_TRUE(std::filesystem::exists(MarkerPath())) << what << ": the next run would not know what is owed";
     return o;
   }

@@ -21,6 +21,7 @@
 namespace corvane {
 namespace {
 
+using testing::FirmwareUpdateArgs;
 using testing::CliRun;
 using testing::OutputLines;
 using testing::RunCorvanectl;
@@ -29,13 +30,10 @@ using testing::TraceLines;
 using testing::TraceOf;
 using testing::WriteSimState;
 
-constexpr auto kRunLimit = std::chrono::seconds(30);
+constexpr auto kUpdateRunLimit = std::chrono::seconds(30);
 
-std::vector<std::string> UpdateArgs(const TempDataFolder& folder, bool trace) {
-  std::vector<std::string> a{"--simulate", "--sim-state", folder.Path("sim-state.txt").string(), "--no-wait"};
-  if (trace) a.insert(a.end(), {"--trace", folder.Path("trace.txt").string()});
-  a.insert(a.end(), {"firmware", "update"});
-  return a;
+std::vector<std::string> TracedUpdateArgs(const TempDataFolder& folder, bool trace) {
+  return FirmwareUpdateArgs(folder.Path("sim-state.txt").string(), trace ? folder.Path("trace.txt").string() : "");
 }
 
 unsigned Byte(const std::string& line, std::size_t i) {  // "set wired BF 00 ..." byte i of the report
@@ -63,14 +61,6 @@ std::string KindOf(const std::string& frame) {
   return kind;
 }
 
-// The data folder's own files (the simulated state and the trace lie beside them).
-std::vector<std::pair<std::string, std::string>> ConfigFiles(const TempDataFolder& folder) {
-  std::vector<std::pair<std::string, std::string>> files;
-  for (auto& f : folder.Snapshot())
-    if (f.first.rfind("config/", 0) == 0) files.push_back(std::move(f));
-  return files;
-}
-
 struct Phase {
   std::uint32_t first = 0;  // frame numbers, from 1, counted over every feature write
   std::uint32_t last = 0;
@@ -79,11 +69,11 @@ struct Phase {
 TEST(FirmwareFaultMatrix, EveryPhaseUnpluggedOrFailing) {
   TempDataFolder folder;
   ASSERT_EQ(RunCorvanectl(folder.Root(), {"init"}).status, 0);
-  const auto files = ConfigFiles(folder);
+  const auto files = folder.ConfigSnapshot();
 
   // The clean update, frame by frame.
   WriteSimState(folder, SimState{});
-  const CliRun clean = RunCorvanectl(folder.Root(), UpdateArgs(folder, true));
+  const CliRun clean = RunCorvanectl(folder.Root(), TracedUpdateArgs(folder, true));
   ASSERT_EQ(clean.status, 0) << clean.err;
   const std::vector<std::string> frames = TraceOf(TraceLines(folder.Path("trace.txt")), "set");
   std::map<std::string, Phase> phases;
@@ -141,13 +131,13 @@ TEST(FirmwareFaultMatrix, EveryPhaseUnpluggedOrFailing) {
     WriteSimState(folder, state);
     const auto start = std::chrono::steady_clock::now();
     std::filesystem::remove(folder.Path("trace.txt"));
-    const CliRun run = RunCorvanectl(folder.Root(), UpdateArgs(folder, c.unansweredReads.has_value()));
+    const CliRun run = RunCorvanectl(folder.Root(), TracedUpdateArgs(folder, c.unansweredReads.has_value()));
     if (c.unansweredReads) {
       const auto gets = TraceOf(TraceLines(folder.Path("trace.txt")), "get");
       const auto unanswered = static_cast<std::size_t>(std::count(gets.begin(), gets.end(), "get wired fail"));
       EXPECT_LE(unanswered, *c.unansweredReads) << c.what;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kUpdateRunLimit) << c.what;
     // The restart frame itself takes the mouse off the bus: pulling the cable there loses
     // nothing, and the update may still end well.
     const bool restartFrame = c.what.find("(op2 ") != std::string::npos;
@@ -156,14 +146,14 @@ TEST(FirmwareFaultMatrix, EveryPhaseUnpluggedOrFailing) {
       EXPECT_EQ(run.err.rfind("corvanectl: ", 0), 0u) << c.what << ": " << run.err;
       EXPECT_GT(run.err.size(), std::string("corvanectl: \n").size()) << c.what;
     }
-    EXPECT_EQ(ConfigFiles(folder), files) << c.what;
+    EXPECT_EQ(folder.ConfigSnapshot(), files) << c.what;
 
     // The cable back in and no fault: the next update completes the mouse.
     SimState after;
     ASSERT_EQ(LoadSimState(folder.Path("sim-state.txt"), after), SimStateLoad::Loaded) << c.what;
     after.faults = SimFaults{};
     WriteSimState(folder, after);
-    const CliRun again = RunCorvanectl(folder.Root(), UpdateArgs(folder, false));
+    const CliRun again = RunCorvanectl(folder.Root(), TracedUpdateArgs(folder, false));
     EXPECT_EQ(again.status, 0) << c.what << ": " << again.err;
     EXPECT_EQ(OutputLines(again.out).back(), OutputLines(clean.out).back()) << c.what;
   }
@@ -178,7 +168,7 @@ TEST(PairingFaults, ReceiverLeavesMidWait) {
     const auto start = std::chrono::steady_clock::now();
     const CliRun run = RunCorvanectl(folder.Root(), {"--simulate=receiver", "--sim-state", WriteSimState(folder, state),
                                                     "--no-wait", "pair"});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kRunLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kUpdateRunLimit);
     EXPECT_EQ(run.status, 1) << mouseFound;
     EXPECT_EQ(run.err, "corvanectl: pair: the receiver was disconnected while pairing\n") << mouseFound;
     // One tick after the receiver left, not the whole 25 seconds.

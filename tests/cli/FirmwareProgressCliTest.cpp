@@ -15,20 +15,16 @@
 namespace corvane {
 namespace {
 
+using testing::FirmwareUpdateArgs;
 using testing::LanguageText;
 using testing::OutputLines;
 using testing::RunCorvanectl;
 using testing::TempDataFolder;
 using testing::WriteSimState;
 
-// An update of the simulated mouse's older firmware.
-std::vector<std::string> UpdateArgs(const std::string& stateFile) {
-  return {"--simulate", "--sim-state", stateFile, "--no-wait", "firmware", "update"};
-}
-
 TEST(FirmwareProgressCli, JsonStepsRiseWithinEachPhaseThenTheOutcome) {
   TempDataFolder folder;
-  auto args = UpdateArgs(WriteSimState(folder, SimState{}));
+  auto args = FirmwareUpdateArgs(WriteSimState(folder, SimState{}));
   args.insert(args.begin(), "--json");
   const auto run = RunCorvanectl(folder.Root(), args);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -93,7 +89,7 @@ std::string RunOnTerminal(const std::filesystem::path& dataDir, const std::vecto
 TEST(FirmwareProgressCli, TerminalRedrawsOneLine) {
   TempDataFolder folder;
   int status = -1;
-  const std::string out = RunOnTerminal(folder.Root(), UpdateArgs(WriteSimState(folder, SimState{})), status);
+  const std::string out = RunOnTerminal(folder.Root(), FirmwareUpdateArgs(WriteSimState(folder, SimState{})), status);
   ASSERT_EQ(status, 0) << out;
   // The terminal turns each line feed into CR LF; the redraws are lone CRs.
   const auto redraws = std::count(out.begin(), out.end(), '\r') - std::count(out.begin(), out.end(), '\n');

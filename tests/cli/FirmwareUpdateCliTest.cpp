@@ -10,6 +10,7 @@
 namespace corvane {
 namespace {
 
+using testing::FirmwareUpdateArgs;
 using testing::LanguageText;
 using testing::OutputLines;
 using testing::RunCorvanectl;
@@ -23,13 +24,6 @@ std::string OldChecksum() {
   return Utf8(DeviceChecksumText(ImageChecksum(SyntheticApplicationImage(kSimFactoryApplicationVersion))).substr(10));
 }
 
-std::vector<std::string> UpdateArgs(const std::string& stateFile, const std::string& trace = "") {
-  std::vector<std::string> a{"--simulate", "--sim-state", stateFile, "--no-wait"};
-  if (!trace.empty()) a.insert(a.end(), {"--trace", trace});
-  a.insert(a.end(), {"firmware", "update"});
-  return a;
-}
-
 std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
@@ -38,7 +32,7 @@ TEST(FirmwareUpdateCli, UpdatesAnOlderMouseThenFindsItUpToDate) {
   TempDataFolder folder;
   const std::string state = WriteSimState(folder, SimState{});
   const auto trace = folder.Path("trace.txt");
-  const auto run = RunCorvanectl(folder.Root(), UpdateArgs(state, trace.string()));
+  const auto run = RunCorvanectl(folder.Root(), FirmwareUpdateArgs(state, trace.string()));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto out = OutputLines(run.out);
   ASSERT_GE(out.size(), 8u);
@@ -67,7 +61,7 @@ TEST(FirmwareUpdateCli, UpdatesAnOlderMouseThenFindsItUpToDate) {
 
   // The state file keeps the new firmware: the next run only asks for the checksum.
   const auto again = folder.Path("again.txt");
-  const auto second = RunCorvanectl(folder.Root(), UpdateArgs(state, again.string()));
+  const auto second = RunCorvanectl(folder.Root(), FirmwareUpdateArgs(state, again.string()));
   EXPECT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(OutputLines(second.out),
             (std::vector<std::string>{"CS1:" + CarriedChecksum(), "Device CS:" + CarriedChecksum(), LanguageText(folder, 293)}));
@@ -98,7 +92,7 @@ TEST(FirmwareUpdateCli, FailuresEndWithTheirMessageAndExitOne) {
     TempDataFolder folder;
     SimState state;
     c.setup(state);
-    const auto run = RunCorvanectl(folder.Root(), UpdateArgs(WriteSimState(folder, state)));
+    const auto run = RunCorvanectl(folder.Root(), FirmwareUpdateArgs(WriteSimState(folder, state)));
     EXPECT_EQ(run.status, 1) << c.what;
     EXPECT_EQ(OutputLines(run.out).back(), LanguageText(folder, c.text)) << c.what;
     const std::string reason = c.gone ? "the mouse was disconnected during the firmware update: " : "";
@@ -110,7 +104,7 @@ TEST(FirmwareUpdateCli, JsonReportsTheOutcome) {
   TempDataFolder folder;
   SimState state;
   state.firmware.InstallApplication(ApplicationImage());
-  auto args = UpdateArgs(WriteSimState(folder, state));
+  auto args = FirmwareUpdateArgs(WriteSimState(folder, state));
   args.insert(args.begin(), "--json");
   const auto run = RunCorvanectl(folder.Root(), args);
   EXPECT_EQ(run.status, 0) << run.err;

@@ -14,23 +14,23 @@
 #include "device/PauseServices.h"
 #include "device/StatusReport.h"
 #include "device/sim/SimBackend.h"
+#include "support/TestTime.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kPatienceMs = 5000;
-
-// Drains until a report of the wanted kind has come (or patience runs out). poke makes
-// the device send; it is repeated, since a reader may not have opened its interface yet.
+// Drains until a report of the wanted kind has come (or the hang guard ends the wait).
+// poke makes the device send; it is repeated, since a reader may not have opened its
+// interface yet.
 std::vector<RawStatusReport> WaitFor(StatusReportQueue& queue, bool ended, const std::function<void()>& poke = {}) {
   std::vector<RawStatusReport> all;
-  for (int waited = 0; waited < kPatienceMs; waited += 50) {
+  const bool came = testing::WaitUntil([&] {
     if (poke) poke();
     queue.WaitFor(50);
     for (auto& r : queue.TakeAll()) all.push_back(r);
-    for (const auto& r : all)
-      if (r.Ended == ended) return all;
-  }
+    return std::any_of(all.begin(), all.end(), [&](const RawStatusReport& r) { return r.Ended == ended; });
+  });
+  EXPECT_TRUE(came) << (ended ? "no end noted" : "no report");
   return all;
 }
 
@@ -57,8 +57,7 @@ TEST(StatusReaders, ReportsReachTheQueueAndTheEndIsNoted) {
   EXPECT_EQ(r.Length, kReportLength);
   EXPECT_EQ(r.Bytes[0], kReportStatus);
   // The wake-up follows the hand-over on the reader's thread.
-  for (int i = 0; i < 500 && wakeUps == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_GT(wakeUps.load(), 0);
+  EXPECT_TRUE(testing::WaitUntil([&] { return wakeUps > 0; }));
 
   // Unplugging ends the cable's reader; the owner takes note and may start it again.
   sim.Unplug(DeviceRole::Wired);

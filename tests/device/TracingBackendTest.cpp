@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "support/FakeHidBackend.h"
 #include "support/HexBytes.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 
 namespace corvane {
 namespace {
@@ -99,7 +101,7 @@ TEST(TraceSink, AppendsToTheFile) {
 }
 
 // A regular file never falls behind for long: however fast the lines come, none is left
-// out while the writer thread waits for its turn.
+// out while the writer thread waits for its turn, and a flush has them all in the file.
 TEST(TraceSink, AFileGetsEveryLineHoweverFastTheyCome) {
   const testing::TempDataFolder folder;
   const auto path = folder.Path("trace.txt");
@@ -111,6 +113,9 @@ TEST(TraceSink, AFileGetsEveryLineHoweverFastTheyCome) {
     auto sink = TraceSink::AppendTo(path, error, [&](const std::string& why) { reports.push_back(why); });
     ASSERT_TRUE(sink) << error;
     for (std::size_t i = 0; i < count; ++i) sink->Line(line);
+    // Flush waits for the writer thread: the file is whole while the sink still runs.
+    sink->Flush();
+    EXPECT_EQ(std::filesystem::file_size(path), count * 100);
   }
   std::ifstream in(path);
   std::stringstream text;
@@ -182,10 +187,11 @@ TEST_F(TracePipe, AReaderThatGoesAwayIsToldOnceAndTheProgramLives) {
   sink->Line("set receiver 09");
   ::close(reader_);
   reader_ = -1;
-  for (int i = 0; i < 200 && Reports().empty(); ++i) {
+  // The lines that follow meet the closed pipe.
+  EXPECT_TRUE(testing::WaitUntil([&] {
     sink->Line("sleep 60");
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+    return !Reports().empty();
+  }));
   sink->Line("sleep 60");
   sink.reset();
   EXPECT_EQ(Reports(), std::vector<std::string>{path_.string() + ": the reader closed the pipe; the trace stops here"});
@@ -199,13 +205,11 @@ TEST_F(TracePipe, AReaderThatKeepsUpGetsEveryLine) {
     for (int i = 0; i < 100; ++i) sink->Line("line " + std::to_string(i));
     // Read while the sink is still open, as a live reader does.
     std::string got;
-    char buffer[4096];
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (got.size() < 100 * 6 && std::chrono::steady_clock::now() < until) {
-      const ssize_t n = ::read(reader_, buffer, sizeof buffer);
-      if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
-      else std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(testing::WaitUntil([&] {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+      return std::count(got.begin(), got.end(), '\n') >= 100;
+    }));
     const auto lines = Lines(got);
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines.front(), "line 0");

@@ -19,6 +19,7 @@
 #include "support/InstalledLanguage.h"
 #include "support/SkinTestSupport.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(ButtonFunctionDialogsTest, FireKeyValuesAbove255BecomeIt) {
     dialog.show();
     QLineEdit* box = interval ? dialog.IntervalEdit() : dialog.CountEdit();
     QTest::keyClicks(box, "300");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("255"), 300);
+    EXPECT_TRUE(PumpUntil([&] { return box->text() == QString("255"); })) << box->text().toStdString();
     ASSERT_EQ(warnings.messages.size(), 1u);
     EXPECT_EQ(warnings.messages[0], Text(interval ? kTextFireIntervalRange : kTextFireCountRange));
     dialog.reject();

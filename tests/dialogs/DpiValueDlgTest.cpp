@@ -27,11 +27,6 @@ std::vector<std::int32_t> Ladder() {
   return steps;
 }
 
-void Key(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 class DpiValueDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { gui = MakeGuiState(language); }

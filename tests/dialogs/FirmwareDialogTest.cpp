@@ -22,11 +22,10 @@
 #include "skin/OpenPopupTable.h"
 #include "support/FirmwareFixture.h"
 #include "support/SkinTestSupport.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
-
-constexpr int kUpdateTimeoutMs = 120000;
 
 class FirmwareDialogTest : public ::testing::Test {
  protected:
@@ -50,11 +49,6 @@ class FirmwareDialogTest : public ::testing::Test {
 
   static std::u16string TextOf(const CDlgBase& dlg, unsigned id) { return dlg.FindControl(id)->GetText(); }
 
-  static void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-  }
-
   AppContext ctx;
   std::unique_ptr<GuiState> gui;
   LoadedImages images = LoadFirmwareImages(ApplicationImage(), LoaderImage());
@@ -73,12 +67,10 @@ TEST_F(FirmwareDialogTest, UpdateRunsToTheDoneTextWhileTheWindowKeepsHandlingEve
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdProgressText), u"0%");
 
   bool sawBusy = false;
-  const bool ended = QTest::qWaitFor(
-      [&] {
-        sawBusy = sawBusy || dlg.Busy();
-        return dlg.CheckResult().has_value();
-      },
-      kUpdateTimeoutMs);
+  const bool ended = PumpUntil([&] {
+    sawBusy = sawBusy || dlg.Busy();
+    return dlg.CheckResult().has_value();
+  });
   ASSERT_TRUE(ended);
   EXPECT_TRUE(sawBusy);
   EXPECT_FALSE(dlg.Busy());
@@ -109,7 +101,7 @@ TEST_F(FirmwareDialogTest, MouseAlreadyHoldingTheImageGetsTheUpToDateText) {
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.CheckResult().has_value(); }, kUpdateTimeoutMs));
+  ASSERT_TRUE(PumpUntil([&] { return dlg.CheckResult().has_value(); }));
   EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::UpToDate);
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdStatus), LanguageText(293));
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdProgressText), u"0%");
@@ -139,15 +131,15 @@ TEST_F(FirmwareDialogTest, ClosingIsRefusedWhileTheMouseIsWrittenAndWorksOnceThe
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.Busy(); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return dlg.Busy(); }));
   EXPECT_TRUE(FirmwareUpdateRunning());
   // The erase text arrives while the worker waits out the 3 s after the erase: the
   // window's thread is free to take it, and every attempt below, meanwhile.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf(dlg, CCheckFWDlg::kIdStatus) == LanguageText(299); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(dlg, CCheckFWDlg::kIdStatus) == LanguageText(299); }));
 
   for (const CloseAttempt& a : kCloseAttempts) {
     a.attempt(dlg, *gui);
-    QTest::qWait(20);
+    QTest::qWait(ScaledMs(20));
     EXPECT_TRUE(dlg.isVisible()) << a.name;
     EXPECT_TRUE(dlg.Busy()) << a.name;
   }
@@ -155,14 +147,13 @@ TEST_F(FirmwareDialogTest, ClosingIsRefusedWhileTheMouseIsWrittenAndWorksOnceThe
 
   // The cable goes: the update ends with the cable message at its next exchange.
   session->Sim()->Unplug(DeviceRole::Wired);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.CheckResult().has_value(); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return dlg.CheckResult().has_value(); }));
   EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::DeviceGone);
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdStatus), LanguageText(291));
   EXPECT_TRUE(dlg.isVisible());
 
   CloseOpenPopups(*gui);
-  QTest::qWait(20);
-  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_TRUE(PumpUntil([&] { return !dlg.isVisible(); }));
 }
 
 TEST_F(FirmwareDialogTest, CablePulledMidApplicationEndsWithTheCableMessageAndTheDialogCloses) {
@@ -174,7 +165,7 @@ TEST_F(FirmwareDialogTest, CablePulledMidApplicationEndsWithTheCableMessageAndTh
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.CheckResult().has_value(); }, kUpdateTimeoutMs));
+  ASSERT_TRUE(PumpUntil([&] { return dlg.CheckResult().has_value(); }));
   EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::DeviceGone);
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdStatus), LanguageText(291));
   EXPECT_FALSE(dlg.CheckResult()->updateSucceeded);

@@ -11,6 +11,7 @@
 
 #include "platform/KeyboardHook.h"
 #include "platform/KeyboardHookKeys.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
@@ -33,25 +34,25 @@ class HookWindow : public QWidget {
 TEST(KeyboardHookTest, ProgramKeysArriveOnceEachUntilStopped) {
   HookWindow window;
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, HangGuardMs()));
   ASSERT_TRUE(window.hook.StartHook(&window));
   EXPECT_FALSE(window.hook.SystemWide());
   QTest::keyClick(window.windowHandle(), Qt::Key_A);
   QTest::keyClick(window.windowHandle(), Qt::Key_7);
-  QTest::qWait(20);
+  EXPECT_TRUE(PumpUntil([&] { return window.got.size() >= 4; }));
   using Got = std::vector<std::pair<std::uint8_t, bool>>;
   EXPECT_EQ(window.got, (Got{{0x41, false}, {0x41, true}, {0x37, false}, {0x37, true}}));
 
   window.got.clear();
   window.hook.StopHook();
   QTest::keyClick(window.windowHandle(), Qt::Key_C);
-  QTest::qWait(20);
+  QTest::qWait(ScaledMs(20));
   EXPECT_TRUE(window.got.empty()) << "nothing after StopHook";
 
   // Started again, it delivers again.
   window.hook.StartHook(&window);
   QTest::keyClick(window.windowHandle(), Qt::Key_E);
-  QTest::qWait(20);
+  EXPECT_TRUE(PumpUntil([&] { return window.got.size() >= 2; }));
   EXPECT_EQ(window.got, (Got{{0x45, false}, {0x45, true}}));
 }
 
@@ -60,16 +61,16 @@ TEST(KeyboardHookTest, ProgramKeysArriveOnceEachUntilStopped) {
 TEST(KeyboardHookTest, QueuedEventsOfAStoppedHookAreNotTaken) {
   HookWindow window;
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, HangGuardMs()));
   ASSERT_TRUE(window.hook.StartHook(&window));
   QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
   QCoreApplication::sendEvent(window.windowHandle(), &press);  // posts, does not deliver
   window.hook.StopHook();
   window.hook.StartHook(&window);
-  QTest::qWait(20);
+  QTest::qWait(ScaledMs(20));
   EXPECT_TRUE(window.got.empty());
   QCoreApplication::sendEvent(window.windowHandle(), &press);
-  QTest::qWait(20);
+  EXPECT_TRUE(PumpUntil([&] { return !window.got.empty(); }));
   using Got = std::vector<std::pair<std::uint8_t, bool>>;
   EXPECT_EQ(window.got, (Got{{0x42, false}})) << "the same event from the running hook is taken";
 }

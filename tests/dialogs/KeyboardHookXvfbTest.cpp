@@ -17,6 +17,7 @@
 #include "session/StartupLoad.h"
 #include "support/ModalScript.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 #include "support/XvfbServer.h"
 #include "widgets/CEditShowList.h"
 
@@ -51,11 +52,7 @@ class KeyboardHookXvfbTest : public ::testing::Test {
     if (!x.Start()) GTEST_SKIP() << "Xvfb could not be started";
     // Another program's window, with the keyboard focus.
     ASSERT_TRUE(x.Launch("xev", {"-name", "other-program"}));
-    QString id;
-    for (int i = 0; i < 100 && id.trimmed().isEmpty(); ++i) {
-      id = x.Run("xdotool", {"search", "--name", "^other-program$"});
-      if (id.trimmed().isEmpty()) QThread::msleep(50);
-    }
+    const QString id = x.Run("xdotool", {"search", "--sync", "--name", "^other-program$"});
     ASSERT_FALSE(id.trimmed().isEmpty());
     x.Run("xdotool", {"windowfocus", "--sync", id.trimmed().split('\n').first()});
     SetKeyboardHookDisplay(x.Display());
@@ -72,7 +69,7 @@ TEST_F(KeyboardHookXvfbTest, KeysOfAnotherWindowArriveUntilTheHookStops) {
   ASSERT_TRUE(window.hook.StartHook(&window));
   EXPECT_TRUE(window.hook.SystemWide());
   Keys({"key", "a", "keydown", "shift", "keydown", "F5", "keyup", "F5", "keyup", "shift"});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.got.size() >= 6; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return window.got.size() >= 6; }));
   std::vector<std::pair<std::uint8_t, bool>> seen;
   for (const HookMessage& m : window.got) seen.push_back({m.key, (m.lParam & kHookReleaseBit) != 0});
   // xdotool may let a modifier go twice; the recorder drops such repeats itself.
@@ -83,12 +80,12 @@ TEST_F(KeyboardHookXvfbTest, KeysOfAnotherWindowArriveUntilTheHookStops) {
   window.hook.StopHook();
   window.got.clear();
   Keys({"key", "b"});
-  QTest::qWait(300);
+  QTest::qWait(ScaledMs(300));
   EXPECT_TRUE(window.got.empty()) << "nothing after StopHook";
   // Started again, it delivers again.
   ASSERT_TRUE(window.hook.StartHook(&window));
   Keys({"key", "c"});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.got.size() >= 2; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return window.got.size() >= 2; }));
 }
 
 class RecordingXvfbTest : public KeyboardHookXvfbTest {
@@ -110,7 +107,7 @@ class RecordingXvfbTest : public KeyboardHookXvfbTest {
   }
   void Record(bool on) { Click(dlg.get(), Inside(dlg->FindControl(CMacroManagerDlg::kIdRecord)->GetRect())); ASSERT_EQ(dlg->Recording(), on); }
   std::uint32_t Steps() const { return dlg->CurrentMacro()->MacroActionNum; }
-  bool WaitSteps(std::uint32_t n) { return QTest::qWaitFor([&] { return Steps() >= n; }, 5000); }
+  bool WaitSteps(std::uint32_t n) { return PumpUntil([&] { return Steps() >= n; }); }
 
   TempDataFolder data;
   AppContext ctx;
@@ -119,6 +116,10 @@ class RecordingXvfbTest : public KeyboardHookXvfbTest {
 };
 
 TEST_F(RecordingXvfbTest, RealDelaysAndHeldKeys) {
+  // The delays come from the X server's time stamps, but under ThreadSanitizer xdotool's
+  // keys reach the server late and unevenly (the hook's thread and the window compete with
+  // the instrumented program for the processor): the tolerance below holds only plainly.
+  if (kThreadSanitizer) GTEST_SKIP() << "real key timings are not comparable under ThreadSanitizer";
   Record(true);
   Keys({"keydown", "a", "sleep", "0.13", "keyup", "a"});
   ASSERT_TRUE(WaitSteps(3));
@@ -130,13 +131,13 @@ TEST_F(RecordingXvfbTest, RealDelaysAndHeldKeys) {
   // A key held down and pressed again meanwhile, as auto-repeat does: one press, one release.
   Keys({"keydown", "b", "keydown", "b", "keydown", "b", "sleep", "0.4", "keyup", "b", "keyup", "b"});
   ASSERT_TRUE(WaitSteps(7));
-  QTest::qWait(200);
+  QTest::qWait(ScaledMs(200));  // room for the repeats, which must not become steps
   EXPECT_EQ(Steps(), 7u);
   EXPECT_EQ(m.GetAction(4), (MacroAction{{0x42, 0, 0, 0}}));
   EXPECT_EQ(m.GetAction(6), (MacroAction{{0x42, 0x80, 0, 0}}));
   Record(false);
   Keys({"key", "c"});
-  QTest::qWait(300);
+  QTest::qWait(ScaledMs(300));
   EXPECT_EQ(Steps(), 7u) << "nothing is recorded once recording is off";
 }
 
@@ -159,8 +160,8 @@ TEST_F(RecordingXvfbTest, The126thKeyEventStopsRecordingWith235) {
   ModalScript answers;
   answers.Attention();
   Keys(args);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->Recording(); }, 10000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answers.Done(); }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return !dlg->Recording(); }));
+  EXPECT_TRUE(PumpUntil([&] { return answers.Done(); }));
   EXPECT_EQ(answers.attentions, (std::vector<std::u16string>{ctx.Language.Text(kTextRecordingFull)}));
   EXPECT_EQ(Steps(), 249u);
   EXPECT_FALSE(dlg->Hook().Started());

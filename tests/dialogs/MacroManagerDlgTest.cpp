@@ -23,6 +23,7 @@
 #include "skin/OpenPopupTable.h"
 #include "support/ModalScript.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 #include "widgets/CEditShowList.h"
 #include "widgets/CImageShowList.h"
 
@@ -316,7 +317,7 @@ TEST_F(MacroManagerTest, InsertThroughThePopupRunsOnceItHasClosed) {
   Press(popup, first);
   Release(popup, first);
   EXPECT_EQ(dlg->CurrentMacro()->MacroActionNum, 0u) << "not before the popup has gone";
-  QTest::qWait(50);
+  EXPECT_TRUE(PumpUntil([&] { return dlg->CurrentMacro()->MacroActionNum != 0; }));
   EXPECT_EQ(dlg->CurrentMacro()->MacroActionNum, 3u);
   EXPECT_EQ(dlg->PopupSlot(CMacroManagerDlg::kInsertPopupSlot), nullptr);
 }
@@ -512,9 +513,8 @@ TEST_F(MacroManagerTest, ContextMenuFollowsTheSelectionAndRunsItsChoiceAfterClos
   Move(menu, at);
   Press(menu, at);
   Release(menu, at);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answers.Done(); }, 2000));
-  QTest::qWait(20);
-  EXPECT_EQ(ctx.Macros.Level0(1).MacroItemName, u"Renamed");
+  ASSERT_TRUE(PumpUntil([&] { return answers.Done(); }));
+  EXPECT_TRUE(PumpUntil([&] { return ctx.Macros.Level0(1).MacroItemName == u"Renamed"; }));
 }
 
 TEST_F(MacroManagerTest, ScrollBarsAndWheelMoveTheListsWithinBounds) {
@@ -603,7 +603,7 @@ TEST_F(MacroManagerTest, LibraryIsWrittenHoweverTheWindowEnds) {
     if (end == End::CloseButton) ClickControl(kIdClose);
     if (end == End::MainWindowCloses) {
       CloseOpenPopups(*gui);  // what the main window does when the mouse goes away
-      QTest::qWait(20);
+      EXPECT_TRUE(PumpUntil([&] { return !dlg->isVisible(); }));
     }
     if (end == End::Destroyed) dlg->reject();
     EXPECT_FALSE(dlg->isVisible());

@@ -24,11 +24,6 @@ namespace {
 
 MacroAction Step(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) { return {{b0, b1, b2, b3}}; }
 
-void Key(QWidget* w, int key, const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-}
-
 class MacroStepDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {

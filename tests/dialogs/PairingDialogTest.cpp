@@ -17,12 +17,12 @@
 #include "session/DeviceSession.h"
 #include "support/FirmwareFixture.h"
 #include "support/SkinTestSupport.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
 
 constexpr int kFastTickMs = 2;
-constexpr int kWaitMs = 20000;
 
 class PairingDialogTest : public ::testing::Test {
  protected:
@@ -55,13 +55,11 @@ class PairingDialogTest : public ::testing::Test {
   // Runs the ticks until the attempt is over, keeping every text shown on the way.
   std::vector<std::u16string> WaitForEnd() {
     std::vector<std::u16string> texts;
-    const bool ended = QTest::qWaitFor(
-        [&] {
-          if (texts.empty() || texts.back() != dlg->StatusText()) texts.push_back(dlg->StatusText());
-          const PairingState s = dlg->Session().State();
-          return s == PairingState::Paired || s == PairingState::Failed;
-        },
-        kWaitMs);
+    const bool ended = PumpUntil([&] {
+      if (texts.empty() || texts.back() != dlg->StatusText()) texts.push_back(dlg->StatusText());
+      const PairingState s = dlg->Session().State();
+      return s == PairingState::Paired || s == PairingState::Failed;
+    });
     EXPECT_TRUE(ended);
     texts.push_back(dlg->StatusText());
     return texts;

@@ -37,11 +37,6 @@ class AttentionCloser {
   }
 };
 
-void Key(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 class NameDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -16,6 +16,7 @@
 #include "session/StartupLoad.h"
 #include "settings/ConfigTable.h"
 #include "settings/ProfileFile.h"
+#include "support/SettingsTestContext.h"
 #include "support/TempDataFolder.h"
 
 namespace corvane {
@@ -23,19 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDataFolder;
-
-std::unique_ptr<AppContext> Load(const TempDataFolder& folder) {
-  auto ctx = std::make_unique<AppContext>();
-  ctx->DataFolder = folder.Root();
-  RunStartupLoad(*ctx);
-  return ctx;
-}
+using testing::LoadedContext;
 
 // A data folder holding the user's own settings: profile 2 is current, profile 4 lives in
 // a file of its own, profile 1 is renamed with its own DPI level 0, and the library holds
 // two macros.
 void PutUserData(const TempDataFolder& folder) {
-  auto ctx = Load(folder);
+  auto ctx = LoadedContext(folder.Root());
   ctx->CurrentProfileIndex = 2;
   ctx->Config.Pairs[kConfigProfileSlot0URL + 4].Value = u"config\\mine4.psf";
   ctx->Profiles[1].SetProfileName(u"Kept 1");
@@ -54,7 +49,7 @@ struct FileKind {
   std::function<bool(const AppContext&)> whole;
 };
 
-const FileKind kKinds[] = {
+const FileKind kFileKinds[] = {
     {"config/config.ini", [](const AppContext& c) { return c.Config.GetCurrentProfile() == 2; },
      [](const AppContext& c) { return c.Config.ProfileSlotText(4) == u"config\\mine4.psf"; }},
     {"config/default1.psf", [](const AppContext& c) { return c.Profiles[1].ProfileName() == u"Kept 1"; },
@@ -132,7 +127,7 @@ std::vector<fs::path> KeptCopies(const fs::path& file) {
 bool IsRegular(const fs::path& p) { return fs::is_regular_file(fs::symlink_status(p)); }
 
 TEST(DamagedFiles, AreKeptAsideToldAndReadAsFarAsTheyGo) {
-  for (const FileKind& kind : kKinds) {
+  for (const FileKind& kind : kFileKinds) {
     for (const Damage& damage : kDamages) {
       SCOPED_TRACE(std::string(kind.file) + ", " + damage.what);
       TempDataFolder folder;
@@ -152,7 +147,7 @@ TEST(DamagedFiles, AreKeptAsideToldAndReadAsFarAsTheyGo) {
       others.erase(std::remove_if(others.begin(), others.end(), [&](const auto& f) { return f.first == kind.file; }),
                    others.end());
 
-      const auto ctx = Load(folder);
+      const auto ctx = LoadedContext(folder.Root());
       // Told once, naming the file.
       ASSERT_EQ(ctx->FileNotices.size(), 1u);
       EXPECT_EQ(ctx->FileNotices[0].rfind(std::string(kind.file) + ": ", 0), 0u) << ctx->FileNotices[0];
@@ -177,7 +172,7 @@ TEST(DamagedFiles, AreKeptAsideToldAndReadAsFarAsTheyGo) {
       if (damage.everythingRecovered) {
         EXPECT_TRUE(kind.whole(*ctx));
       }
-      for (const FileKind& other : kKinds) {
+      for (const FileKind& other : kFileKinds) {
         if (&other != &kind) {
           EXPECT_TRUE(other.kept(*ctx)) << other.file;
         }
@@ -202,7 +197,7 @@ TEST(DamagedFiles, AreKeptAsideToldAndReadAsFarAsTheyGo) {
 
       // Told once: the next start finds sound files and says nothing.
       if (damage.found == Found::Aside) {
-        const auto next = Load(folder);
+        const auto next = LoadedContext(folder.Root());
         EXPECT_TRUE(next->FileNotices.empty()) << next->FileNotices.front();
         EXPECT_EQ(kind.kept(*next), !lostEarly);
       }
@@ -222,7 +217,7 @@ TEST(DamagedFiles, CarriageReturnsAloneLoseNothing) {
     crlf.push_back(c);
   }
   folder.PutText("config/config.ini", crlf);
-  const auto ctx = Load(folder);
+  const auto ctx = LoadedContext(folder.Root());
   ASSERT_EQ(ctx->FileNotices.size(), 1u);
   EXPECT_NE(ctx->FileNotices[0].find("carriage-return"), std::string::npos) << ctx->FileNotices[0];
   EXPECT_NE(ctx->FileNotices[0].find("17 of 17"), std::string::npos) << ctx->FileNotices[0];
@@ -231,13 +226,13 @@ TEST(DamagedFiles, CarriageReturnsAloneLoseNothing) {
 
 TEST(DamagedFiles, AFirstStartAndAbsentFilesAreNoDamage) {
   TempDataFolder folder;
-  auto first = Load(folder);
+  auto first = LoadedContext(folder.Root());
   EXPECT_TRUE(first->FileNotices.empty());
   // config.ini gone, profile files there: they are read, not reset.
   PutUserData(folder);
   fs::remove(folder.Path("config/config.ini"));
   const std::string profile = folder.Bytes("config/default1.psf");
-  const auto ctx = Load(folder);
+  const auto ctx = LoadedContext(folder.Root());
   EXPECT_TRUE(ctx->FileNotices.empty());
   EXPECT_EQ(ctx->Profiles[1].ProfileName(), u"Kept 1");
   EXPECT_EQ(folder.Bytes("config/default1.psf"), profile);

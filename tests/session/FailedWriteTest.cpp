@@ -30,21 +30,17 @@
 #include "session/StartupLoad.h"
 #include "settings/ConfigTable.h"
 #include "settings/ProfileFile.h"
+#include "support/SettingsTestContext.h"
 #include "support/TempDataFolder.h"
 
 namespace corvane {
 namespace {
 
+using testing::LoadedContext;
+
 namespace fs = std::filesystem;
 
 constexpr int kNoNamespace = 77;
-
-std::unique_ptr<AppContext> Load(const fs::path& folder) {
-  auto ctx = std::make_unique<AppContext>();
-  ctx->DataFolder = folder;
-  RunStartupLoad(*ctx);
-  return ctx;
-}
 
 bool WriteProc(const char* file, const std::string& text) {
   std::ofstream out(file);
@@ -124,7 +120,7 @@ int SavesFailAndKeepTheOld(const fs::path& data, const std::string& reason, bool
   const Snapshot before(data);
   const std::vector<std::string> notices =
       folderNotice.empty() ? std::vector<std::string>{} : std::vector<std::string>{folderNotice};
-  auto ctx = Load(data);
+  auto ctx = LoadedContext(data);
   CHILD_CHECK(ctx->FileNotices == notices, 10);
   MakeNew(*ctx);
   std::string why;
@@ -141,7 +137,7 @@ int SavesFailAndKeepTheOld(const fs::path& data, const std::string& reason, bool
   CHILD_CHECK(why.find(reason) != std::string::npos, 17);
   CHILD_CHECK(Snapshot(data) == before, 18);
   CHILD_CHECK(TempFiles(data) == 0, 19);
-  const auto next = Load(data);
+  const auto next = LoadedContext(data);
   CHILD_CHECK(next->FileNotices == notices, 20);
   CHILD_CHECK(next->Profiles[1].ProfileName() == u"Alpha", 21);
   CHILD_CHECK(next->Macros.Level0(0).MacroItemName == u"Old", 22);
@@ -150,7 +146,7 @@ int SavesFailAndKeepTheOld(const fs::path& data, const std::string& reason, bool
 }
 
 void PutOld(const fs::path& data) {
-  auto ctx = Load(data);
+  auto ctx = LoadedContext(data);
   MakeOld(*ctx);
   SaveProfilesThenConfig(*ctx);
   SaveMacroLibraryFile(data, ctx->Macros);
@@ -172,10 +168,10 @@ TEST(FailedWrite, FullDiskKeepsTheOldFiles) {
     if (const int r = SavesFailAndKeepTheOld(data, "no space left on device", true); r != 0) return r;
     // With room again, the same saves succeed.
     fs::remove(folder.Path("mnt") / "filler");
-    auto ctx = Load(data);
+    auto ctx = LoadedContext(data);
     MakeNew(*ctx);
     CHILD_CHECK(SaveProfilesThenConfig(*ctx) && SaveMacroLibraryFile(data, ctx->Macros), 30);
-    CHILD_CHECK(Load(data)->Profiles[1].ProfileName() == u"Bravo", 31);
+    CHILD_CHECK(LoadedContext(data)->Profiles[1].ProfileName() == u"Bravo", 31);
     return 0;
   });
   if (rc != kNoNamespace) {

@@ -25,6 +25,7 @@
 #include "session/StartupLoad.h"
 #include "settings/ConfigTable.h"
 #include "settings/ProfileFile.h"
+#include "support/SettingsTestContext.h"
 #include "support/TempDataFolder.h"
 
 namespace corvane {
@@ -33,15 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using testing::TempDataFolder;
+using testing::LoadedContext;
 
 constexpr int kTrialsPerKind = 80;
-
-std::unique_ptr<AppContext> Load(const fs::path& folder) {
-  auto ctx = std::make_unique<AppContext>();
-  ctx->DataFolder = folder;
-  RunStartupLoad(*ctx);
-  return ctx;
-}
 
 int TempFilesIn(const fs::path& folder) {
   int n = 0;
@@ -75,7 +70,7 @@ void FillLibrary(AppContext& ctx, int count) {
   ctx.Macros.NextKeyIndex = count + 1;
 }
 
-const SaveKind kKinds[] = {
+const SaveKind kSaveKinds[] = {
     {"config.ini", {"config/config.ini"},
      [](AppContext& c) { c.CurrentProfileIndex = 1; },
      [](AppContext& c) { c.CurrentProfileIndex = 2; },
@@ -144,11 +139,11 @@ pid_t StartSave(const SaveKind& kind, const fs::path& folder) {
 TEST(KilledSave, LeavesTheOldOrTheNewFileAndTheNextStartLoadsIt) {
   std::mt19937 random(20261210);
   int trials = 0, killedBeforeTheEnd = 0, tempFilesRemoved = 0, filesChecked = 0;
-  for (const SaveKind& kind : kKinds) {
+  for (const SaveKind& kind : kSaveKinds) {
     SCOPED_TRACE(kind.name);
     TempDataFolder folder;
     {
-      auto ctx = Load(folder.Root());
+      auto ctx = LoadedContext(folder.Root());
       kind.toOld(*ctx);
       ASSERT_TRUE(kind.save(*ctx));
     }
@@ -188,7 +183,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndTheNextStartLoadsIt) {
             << kind.files[i] << " after trial " << trial << ": " << now.size() << " bytes";
       }
       const int temps = TempFilesIn(folder.Path("config"));
-      const auto next = Load(folder.Root());
+      const auto next = LoadedContext(folder.Root());
       ASSERT_TRUE(next->FileNotices.empty()) << next->FileNotices.front();
       const std::string seen = kind.seen(*next);
       ASSERT_FALSE(seen.empty()) << "trial " << trial << " shows a state that is neither before nor after";

@@ -31,7 +31,7 @@ constexpr std::uint64_t kUploadLimitMs = 120000;
 
 // The program after start-up on the data folder, with a factory-fresh cable mouse that
 // holds none of it: the first upload sends every group and the macro store.
-struct Program {
+struct UploadingProgram {
   AppContext ctx;
   SimBackend sim{{{DeviceRole::Wired}, {}}};
   RecordingPause recorded;
@@ -39,7 +39,7 @@ struct Program {
   DeviceLink link{sim, pause};
   DeviceUploadState state;
 
-  explicit Program(const std::filesystem::path& folder) {
+  explicit UploadingProgram(const std::filesystem::path& folder) {
     ctx.DataFolder = folder;
     RunStartupLoad(ctx);
     link.RegisterForDeviceNotifications();
@@ -74,7 +74,7 @@ class UploadFaultMatrix : public ::testing::Test {
              {"button", "4", "macro:Short"}, {"button", "5", "macro:Long"}, {"set", "dpi.0=400", "polling=500"}}) {
       ASSERT_EQ(RunOnSimulatedMouse(*folder_, args).run.status, 0);
     }
-    Program clean(folder_->Root());
+    UploadingProgram clean(folder_->Root());
     ASSERT_TRUE(clean.Apply().Complete());
     frames_ = clean.FramesSent();
     cleanMouse_ = new SimMouseState(clean.sim.State().mouse);
@@ -87,7 +87,7 @@ class UploadFaultMatrix : public ::testing::Test {
   // One upload with the fault, then one without it (the mouse plugged in again first).
   static void Check(const std::function<void(SimFaults&)>& fault, const std::string& what,
                     const std::function<void(const ApplyResult&)>& also = nullptr) {
-    Program p(folder_->Root());
+    UploadingProgram p(folder_->Root());
     SimFaults faults;
     fault(faults);
     p.sim.SetFaults(faults);

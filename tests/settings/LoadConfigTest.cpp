@@ -101,10 +101,11 @@ TEST(LoadConfig, MalformedConfigIsKeptAsideAndTheProfilesAreRead) {
                                    [](const auto& f) { return f.first.rfind("config/config.ini.damaged-", 0) == 0; });
     ASSERT_NE(kept, after.end()) << c.what;
     EXPECT_EQ(kept->second, c.bytes) << c.what;
-    for (const auto& [name, bytes] : profiles) {
+    for (const auto& profile : profiles) {
+      const std::string& name = profile.first;
       const auto now = std::find_if(after.begin(), after.end(), [&](const auto& f) { return f.first == name; });
       ASSERT_NE(now, after.end()) << name;
-      EXPECT_EQ(now->second, bytes) << c.what << " " << name;
+      EXPECT_EQ(now->second, profile.second) << c.what << " " << name;
     }
     EXPECT_EQ(t.ctx->Profiles[3].ProfileName(), u"Kept 3") << c.what;
   }

@@ -23,17 +23,12 @@ using testing::JoinLines;
 using testing::SettingsTestContext;
 using testing::Utf16File;
 using testing::Utf16Lines;
+using testing::TestLanguage;
 
 std::unique_ptr<ProfileRecord> DefaultRecord(const LanguageTable& language, int p) {
   auto r = std::make_unique<ProfileRecord>();
   ResetProfileToDefaults(*r, p, language, 0x3311);
   return r;
-}
-
-LanguageTable TestLanguage() {
-  LanguageTable language;
-  testing::FillTestLanguage(language);
-  return language;
 }
 
 bool Parse(std::u16string_view text, ProfileRecord& record) {

@@ -10,12 +10,7 @@ namespace corvane {
 namespace {
 
 using testing::FillTestLanguage;
-
-LanguageTable TestLanguage() {
-  LanguageTable language;
-  FillTestLanguage(language);
-  return language;
-}
+using testing::TestLanguage;
 
 TEST(ProfileRecord, ConstructionState) {
   const auto r = std::make_unique<ProfileRecord>();

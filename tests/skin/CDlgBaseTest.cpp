@@ -12,6 +12,7 @@
 #include "skin/DrawTextW.h"
 #include "support/SkinTestSupport.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTime.h"
 
 namespace corvane::testing {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(DlgBaseTest, FindControlWalksAllGroupsAndStaticsNeverReact) {
 
 TEST_F(DlgBaseTest, TimersFireByIdUntilKilled) {
   dlg->SetTimer(50, 5);
-  QTRY_VERIFY_WITH_TIMEOUT(dlg->timers.size() >= 2, 2000);
+  ASSERT_TRUE(PumpUntil([&] { return dlg->timers.size() >= 2; }));
   dlg->KillTimer(50);
   EXPECT_FALSE(dlg->TimerActive(50));
   EXPECT_EQ(dlg->timers.front(), 50);
@@ -139,13 +140,13 @@ TEST_F(DlgBaseTest, RestingTimerStaysActiveWithoutTicking) {
   dlg->RestTimer(60, true);
   dlg->SetTimer(60, 5);
   EXPECT_TRUE(dlg->TimerActive(60));
-  QTest::qWait(50);
+  QTest::qWait(ScaledMs(50));
   EXPECT_TRUE(dlg->timers.empty());
   dlg->RestTimer(60, false);
-  QTRY_VERIFY_WITH_TIMEOUT(dlg->timers.size() >= 2, 2000);
+  ASSERT_TRUE(PumpUntil([&] { return dlg->timers.size() >= 2; }));
   dlg->RestTimer(60, true);
   dlg->timers.clear();
-  QTest::qWait(50);
+  QTest::qWait(ScaledMs(50));
   EXPECT_TRUE(dlg->timers.empty());
   EXPECT_TRUE(dlg->TimerActive(60));
   dlg->KillTimer(60);

@@ -24,6 +24,15 @@ inline std::string WriteSimState(const TempDataFolder& folder, const SimState& s
   return path.string();
 }
 
+// corvanectl's arguments for a firmware update of the simulated mouse in stateFile, with a
+// trace of its frames when trace names a file.
+inline std::vector<std::string> FirmwareUpdateArgs(const std::string& stateFile, const std::string& trace = "") {
+  std::vector<std::string> a{"--simulate", "--sim-state", stateFile, "--no-wait"};
+  if (!trace.empty()) a.insert(a.end(), {"--trace", trace});
+  a.insert(a.end(), {"firmware", "update"});
+  return a;
+}
+
 inline std::vector<std::string> TraceLines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
   std::ifstream in(path);

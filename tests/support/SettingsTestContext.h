@@ -7,6 +7,7 @@
 
 #include "base/TextUtil.h"
 #include "session/AppContext.h"
+#include "session/StartupLoad.h"
 #include "support/TempDataFolder.h"
 
 namespace corvane::testing {
@@ -15,6 +16,20 @@ inline void FillTestLanguage(LanguageTable& language) {
   for (int n : {20, 21, 22, 23, 24, 33, 42, 85, 86, 87, 88, 89, 100, 145, 147, 152}) {
     language.Texts[static_cast<std::size_t>(n)] = u"T" + FormatDecimal(n);
   }
+}
+
+inline LanguageTable TestLanguage() {
+  LanguageTable language;
+  FillTestLanguage(language);
+  return language;
+}
+
+// The program's state after a start on this data folder.
+inline std::unique_ptr<AppContext> LoadedContext(const std::filesystem::path& folder) {
+  auto ctx = std::make_unique<AppContext>();
+  ctx->DataFolder = folder;
+  RunStartupLoad(*ctx);
+  return ctx;
 }
 
 struct SettingsTestContext {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -79,6 +80,12 @@ class ShownDialogTest : public ::testing::Test {
   std::unique_ptr<GuiState> gui;
   std::unique_ptr<TestDialog> dlg;
 };
+
+// A key pressed on the widget (text: what the key types, for edit fields).
+inline void Key(QWidget* w, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+}
 
 inline void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
   QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, Qt::NoModifier);

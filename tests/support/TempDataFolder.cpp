@@ -53,6 +53,13 @@ std::vector<std::pair<std::string, std::string>> TempDataFolder::Snapshot() cons
   return files;
 }
 
+std::vector<std::pair<std::string, std::string>> TempDataFolder::ConfigSnapshot() const {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (auto& f : Snapshot())
+    if (f.first.rfind("config/", 0) == 0) files.push_back(std::move(f));
+  return files;
+}
+
 std::string Utf16File(std::u16string_view text) {
   std::string bytes = "\xFF\xFE";
   for (char16_t c : text) {

@@ -28,6 +28,8 @@ class TempDataFolder {
   bool Exists(std::string_view relative) const;
   // Every file below the folder with its bytes, sorted by path (to compare states).
   std::vector<std::pair<std::string, std::string>> Snapshot() const;
+  // The same for the settings files alone (config/), without what lies beside them.
+  std::vector<std::pair<std::string, std::string>> ConfigSnapshot() const;
 
  private:
   std::filesystem::path root_;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include "support/TestTime.h"
+
 namespace corvane::testing {
 
 class XvfbServer {
@@ -27,15 +29,16 @@ class XvfbServer {
     // program connecting during a reset is refused; the tests' probes come and go.
     server_.start(QStringLiteral("Xvfb"),
                   {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    if (!server_.waitForStarted(5000)) return false;
+    if (!server_.waitForStarted(HangGuardMs())) return false;
     QByteArray out;
-    for (int i = 0; i < 100 && !out.contains('\n') && server_.state() == QProcess::Running; ++i) {
+    const bool named = WaitUntil([&] {
       server_.waitForReadyRead(100);
       out += server_.readAllStandardOutput();
-    }
+      return out.contains('\n') || server_.state() != QProcess::Running;
+    });
     bool ok = false;
     const int n = out.trimmed().toInt(&ok);
-    if (!ok || server_.state() != QProcess::Running) return false;
+    if (!named || !ok || server_.state() != QProcess::Running) return false;
     display_ = QStringLiteral(":%1").arg(n);
     return true;
   }
@@ -63,12 +66,12 @@ class XvfbServer {
       env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/corvane-test-bus"));
     return env;
   }
-  // Runs a client to its end; its standard output, empty when it failed.
-  QString Run(const QString& program, const QStringList& args, int timeoutMs = 20000) const {
+  // Runs a client to its end; its standard output, empty when it failed (or hung).
+  QString Run(const QString& program, const QStringList& args) const {
     QProcess p;
     p.setProcessEnvironment(Environment());
     p.start(program, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(HangGuardMs()) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
       p.kill();
       p.waitForFinished();
       return QString();
@@ -81,7 +84,7 @@ class XvfbServer {
     p->setProcessEnvironment(Environment());
     p->start(program, args);
     clients_.push_back(p);
-    return p->waitForStarted(5000);
+    return p->waitForStarted(HangGuardMs());
   }
 
  private:

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/TestTime.h"
+
 namespace corvane {
 namespace {
 
@@ -64,7 +66,8 @@ TEST(HidrawHandle, UnplugEndsTheRead) {
   std::array<std::uint8_t, 32> buf{};
   std::size_t n = 0;
   std::thread unplug([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Time for the read below to block first; if it has not, the unplug is still seen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(testing::ScaledMs(20)));
     pipe.Unplug();
   });
   EXPECT_EQ(pipe.handle->Read(buf, -1, n), HidReadResult::Gone);
@@ -81,7 +84,8 @@ TEST(HidrawHandle, CloseWakesABlockedReaderAndStopsEverything) {
     std::size_t n = 0;
     result = pipe.handle->Read(buf, -1, n);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Time for the reader to block first; if it has not, Close still ends its read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(testing::ScaledMs(20)));
   pipe.handle->Close();
   reader.join();
   EXPECT_EQ(result, HidReadResult::Gone);

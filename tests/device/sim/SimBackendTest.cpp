@@ -11,10 +11,12 @@
 
 #include "device/sim/SimBackend.h"
 #include "support/HexBytes.h"
+#include "support/TestTime.h"
 
 namespace corvane {
 namespace {
 
+using testing::HangGuardMs;
 using testing::HexBytes;
 
 SimOptions Roles(std::vector<DeviceRole> roles) { return SimOptions{std::move(roles), {}}; }
@@ -89,13 +91,13 @@ TEST(SimBackendTest, ReaderThreadReceivesStatusReportsAndEndsOnClose) {
   sim.SetBattery(55);
   {
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(5), [&] { return got.size() == 2; }));
+    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::milliseconds(HangGuardMs()), [&] { return got.size() == 2; }));
     EXPECT_EQ(got[0][2], 3);
     EXPECT_EQ(got[1][4], 55);
   }
   input->Close();
   auto result = ended.get_future();
-  ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  ASSERT_EQ(result.wait_for(std::chrono::milliseconds(HangGuardMs())), std::future_status::ready);
   EXPECT_EQ(result.get(), HidReadResult::Gone);
   reader.join();
 }
@@ -148,7 +150,7 @@ TEST(SimBackendTest, UnplugEndsReadsAndHandlesAndIsReportedAsHotplug) {
     return input->Read(buf, -1, n);
   });
   sim.Unplug(DeviceRole::Wired);
-  ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  ASSERT_EQ(read.wait_for(std::chrono::milliseconds(HangGuardMs())), std::future_status::ready);
   EXPECT_EQ(read.get(), HidReadResult::Gone);
 
   std::vector<std::pair<HotplugEvent, std::string>> events;
@@ -336,7 +338,7 @@ TEST(SimBackendTest, DestroyingTheBackendReleasesBlockedReaders) {
     return input->Read(buf, -1, n);
   });
   sim.reset();
-  ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  ASSERT_EQ(read.wait_for(std::chrono::milliseconds(HangGuardMs())), std::future_status::ready);
   EXPECT_EQ(read.get(), HidReadResult::Gone);
   std::vector<std::uint8_t> link(32, 0xFF);
   link[0] = 8;
