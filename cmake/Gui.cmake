@@ -99,5 +99,5 @@ add_dependencies(corvane_gui_tests skins corvane)
 target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE:corvane>")
 # The window runs the session's device threads and its own workers: ThreadSanitizer runs
 # every GUI test (see tests/CMakeLists.txt for the labels).
-gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 120
-  PROPERTIES LABELS "gui;threads" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+corvane_test_labels(corvane_gui_tests gui threads)

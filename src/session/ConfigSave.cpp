@@ -11,12 +11,12 @@ bool SaveProfilesThenConfig(SettingsStore& settings, std::string* reason) {
   // The profile files first, config.ini last: config.ini decides which profiles are
   // listed and which is current, so a kill between the two shows either the old list
   // or the new one with its profiles already in place (never a new profile listed
-  // under its default name).
-  std::string profilesWhy, configWhy;
-  const bool profiles = SaveAllProfiles(settings, &profilesWhy);
-  const bool config = SaveCurrentProfileIndex(settings, &configWhy);
-  if (reason && !(profiles && config)) *reason = !profiles ? profilesWhy : configWhy;
-  return profiles && config;
+  // under its default name). So when a profile file could not be written, config.ini is
+  // left as it is too: both are written again by the next save.
+  std::string why;
+  const bool saved = SaveAllProfiles(settings, &why) && SaveCurrentProfileIndex(settings, &why);
+  if (reason && !saved) *reason = why;
+  return saved;
 }
 
 bool RunPendingConfigSave(AppContext& ctx, DeviceUploadState& state, std::string* reason) {

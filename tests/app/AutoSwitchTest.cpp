@@ -106,6 +106,7 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t from) {
 }
 
 TEST(AutoSwitchX11, ActiveWindowSwitchesTheProfileAndTheMouseGetsIt) {
+  if (kThreadSanitizer) GTEST_SKIP() << kThreadsUnseenAfterQProcess;
   XvfbServer x;
   ASSERT_TRUE(x.Start(QStringLiteral("1280x800x24"))) << "Xvfb";
   const QByteArray display = x.Display().toLocal8Bit();

@@ -91,6 +91,7 @@ TEST_F(KeyboardHookXvfbTest, KeysOfAnotherWindowArriveUntilTheHookStops) {
 class RecordingXvfbTest : public KeyboardHookXvfbTest {
  protected:
   void SetUp() override {
+    if (kThreadSanitizer) GTEST_SKIP() << kThreadsUnseenAfterQProcess;
     KeyboardHookXvfbTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ctx.DataFolder = data.Root();
@@ -116,10 +117,6 @@ class RecordingXvfbTest : public KeyboardHookXvfbTest {
 };
 
 TEST_F(RecordingXvfbTest, RealDelaysAndHeldKeys) {
-  // The delays come from the X server's time stamps, but under ThreadSanitizer xdotool's
-  // keys reach the server late and unevenly (the hook's thread and the window compete with
-  // the instrumented program for the processor): the tolerance below holds only plainly.
-  if (kThreadSanitizer) GTEST_SKIP() << "real key timings are not comparable under ThreadSanitizer";
   Record(true);
   Keys({"keydown", "a", "sleep", "0.13", "keyup", "a"});
   ASSERT_TRUE(WaitSteps(3));

@@ -12,6 +12,14 @@
 
 namespace corvane::testing {
 
+// Under ThreadSanitizer a process that has started a program through QProcess no longer
+// has its own locks seen (Qt starts the child with a clone of its own that the sanitizer's
+// interceptors miss), so a test that starts Xvfb and then runs the window's threads in
+// this process would report only races that are not there. The programs it starts (a
+// sanitized corvane) are checked as usual.
+inline constexpr const char* kThreadsUnseenAfterQProcess =
+    "ThreadSanitizer does not see this process's locks once QProcess has started a program";
+
 class XvfbServer {
  public:
   // Whether the programs needed are installed.
