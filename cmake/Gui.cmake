@@ -66,8 +66,13 @@ corvane_library(corvane_app app
           TrayBatteryIcon.cpp
   LINKS corvane_dialogs corvane_platform corvane_platform_qt)
 
+# The four layers are compiled alike: the toolkit's precompiled header serves them all.
+corvane_precompile(corvane_skin ${CORVANE_PCH_STD} ${CORVANE_PCH_QT})
+foreach(layer corvane_widgets corvane_dialogs corvane_app)
+  corvane_precompile_reuse(${layer} corvane_skin)
+endforeach()
 foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_app)
-  corvane_precompile(${layer} ${CORVANE_PCH_STD} ${CORVANE_PCH_QT})
+  corvane_unity(${layer})
 endforeach()
 
 add_executable(corvane ${CMAKE_SOURCE_DIR}/src/app/main.cpp)

@@ -11,13 +11,21 @@ function(corvane_precompile target)
   endif()
 endfunction()
 
-# Unity builds (CORVANE_UNITY_TESTS) compile a test program's files a few at a time as one
-# translation unit: GoogleTest's templates and the test bodies' inline code are then
-# compiled once per batch instead of once per file. Each file keeps its own helpers in an
-# anonymous namespace, so those must not share a name with another test file's.
-option(CORVANE_UNITY_TESTS "Compile the test programs in batches of files (unity build)" OFF)
+# A target compiled with the same flags as another one uses that one's precompiled header.
+function(corvane_precompile_reuse target from)
+  if(CORVANE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
+
+# Unity builds (CORVANE_UNITY) compile the files of a test program or a GUI layer a few at a
+# time as one translation unit: the precompiled header is loaded, and GoogleTest's and Qt's
+# templates instantiated, once per batch instead of once per file (in a GUI layer most of a
+# file's compile time). The files' own helpers in anonymous namespaces then share one scope
+# with those of the other files of the batch: they need names of their own.
+option(CORVANE_UNITY "Compile the test programs and the GUI layers in batches of files (unity build)" OFF)
 function(corvane_unity target)
-  if(CORVANE_UNITY_TESTS)
+  if(CORVANE_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()

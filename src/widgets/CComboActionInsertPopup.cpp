@@ -5,7 +5,7 @@
 namespace corvane {
 
 namespace {
-constexpr PopupTableEntry kItems[] = {
+constexpr PopupTableEntry kActionInsertItems[] = {
     {1, kTextLeftClick, {0, 0, 0}},
     {2, kTextRightClick, {1, 0, 0}},
     {3, kTextMiddleClick, {2, 0, 0}},
@@ -19,6 +19,6 @@ constexpr PopupTableEntry kItems[] = {
 }  // namespace
 
 CComboActionInsertPopup::CComboActionInsertPopup(GuiState& gui, const Images& images)
-    : CTablePopup(gui, kKind, 118, kItems, images) {}
+    : CTablePopup(gui, kKind, 118, kActionInsertItems, images) {}
 
 }  // namespace corvane

@@ -5,7 +5,7 @@
 namespace corvane {
 
 namespace {
-constexpr PopupTableEntry kItems[] = {
+constexpr PopupTableEntry kLightingItems[] = {
     {1, kTextLightingFirst + 0, {1, 0, 0}},
     {2, kTextLightingFirst + 1, {2, 0, 0}},
     {3, kTextLightingFirst + 2, {3, 0, 0}},
@@ -18,6 +18,6 @@ constexpr PopupTableEntry kItems[] = {
 }  // namespace
 
 CComboLightingPopup::CComboLightingPopup(GuiState& gui, const Images& images)
-    : CTablePopup(gui, kKind, 189, kItems, images) {}
+    : CTablePopup(gui, kKind, 189, kLightingItems, images) {}
 
 }  // namespace corvane

@@ -5,7 +5,7 @@
 namespace corvane {
 
 namespace {
-constexpr PopupTableEntry kItems[] = {
+constexpr PopupTableEntry kProfileRKeyItems[] = {
     {1, kTextProfileMenuFirst + 0, {0, 0, 0}},
     {2, kTextProfileMenuFirst + 1, {1, 0, 0}},
     {3, kTextProfileMenuFirst + 2, {2, 0, 0}},
@@ -14,6 +14,6 @@ constexpr PopupTableEntry kItems[] = {
 }  // namespace
 
 CProfileRKeyPopup::CProfileRKeyPopup(GuiState& gui, const Images& images)
-    : CTablePopup(gui, kKind, 162, kItems, images) {}
+    : CTablePopup(gui, kKind, 162, kProfileRKeyItems, images) {}
 
 }  // namespace corvane
