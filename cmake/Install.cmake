@@ -80,7 +80,8 @@ if(TARGET corvane)
   add_test(NAME InstallTree
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/install-test
             -DVERSION=${PROJECT_VERSION} -DAPP_ID=${CORVANE_APP_ID} -P ${CMAKE_SOURCE_DIR}/tests/install/InstallTree.cmake)
-  set_tests_properties(InstallTree PROPERTIES LABELS install TIMEOUT 600)
+  # COST: the longest single test goes first, so that the others run beside it.
+  set_tests_properties(InstallTree PROPERTIES LABELS install TIMEOUT 600 COST 100)
   add_test(NAME DesktopEntryValidates
     COMMAND desktop-file-validate ${CMAKE_BINARY_DIR}/packaging/${CORVANE_APP_ID}.desktop)
   add_test(NAME MetainfoValidates
