@@ -68,10 +68,10 @@ corvane_library(corvane_app app
 
 # The four layers are compiled alike: the toolkit's precompiled header serves them all.
 corvane_precompile(corvane_skin ${CORVANE_PCH_STD} ${CORVANE_PCH_QT})
-foreach(layer corvane_widgets corvane_dialogs corvane_app)
-  corvane_precompile_reuse(${layer} corvane_skin)
-endforeach()
 foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_app)
+  if(NOT layer STREQUAL "corvane_skin")
+    corvane_precompile_reuse(${layer} corvane_skin)
+  endif()
   corvane_unity(${layer})
 endforeach()
 

@@ -21,18 +21,20 @@
 
 namespace corvane::testing {
 
-// Which sanitizer this build runs under (GCC names them with macros, clang with features).
-#if defined(__SANITIZE_THREAD__)
+// Which sanitizer this build runs under. GCC names both with macros; clang names only
+// AddressSanitizer so, and tells of each as a feature.
+#if defined(__has_feature)
+#define CORVANE_TEST_HAS_FEATURE(name) __has_feature(name)
+#else
+#define CORVANE_TEST_HAS_FEATURE(name) 0
+#endif
+#if defined(__SANITIZE_THREAD__) || CORVANE_TEST_HAS_FEATURE(thread_sanitizer)
 inline constexpr bool kThreadSanitizer = true;
-#elif defined(__has_feature)
-inline constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
 #else
 inline constexpr bool kThreadSanitizer = false;
 #endif
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || CORVANE_TEST_HAS_FEATURE(address_sanitizer)
 inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-inline constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 #else
 inline constexpr bool kAddressSanitizer = false;
 #endif
