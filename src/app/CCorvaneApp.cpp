@@ -66,13 +66,16 @@ std::optional<CorvaneCommandLine> ParseCorvaneCommandLine(const std::vector<std:
     } else if (Named(a, "--trace")) {
       if (!TakeValue(args, i, "--trace", value, error)) return std::nullopt;
       line.TraceFile = value;
+    } else if (a == "--sim-unplugged") {
+      line.SimUnplugged = true;
     } else if (a == "--no-wait") {
       line.NoWait = true;
     } else if (a == "--macros") {
       line.OpenMacros = true;
     } else {
       error = "unknown option " + a +
-              " (usage: corvane [--data-dir DIR] [--simulate[=ROLES]] [--sim-state FILE] [--trace FILE] [--no-wait]"
+              " (usage: corvane [--data-dir DIR] [--simulate[=ROLES]] [--sim-state FILE] [--sim-unplugged] [--trace FILE]"
+              " [--no-wait]"
               " [--macros]"
               " | corvane --gallery DIR)";
       return std::nullopt;
@@ -91,10 +94,11 @@ std::optional<CorvaneDlgOptions> DialogOptionsOf(const CorvaneCommandLine& line,
       error = "--simulate takes a comma list of wired, receiver, bluetooth";
       return std::nullopt;
     }
-  } else if (!line.SimState.empty()) {
-    error = "--sim-state needs --simulate";
+  } else if (!line.SimState.empty() || line.SimUnplugged) {
+    error = line.SimUnplugged ? "--sim-unplugged needs --simulate" : "--sim-state needs --simulate";
     return std::nullopt;
   }
+  options.Device.simUnplugged = line.SimUnplugged;
   options.Device.simState = line.SimState;
   options.Device.traceFile = line.TraceFile;
   options.Device.noWait = line.NoWait;

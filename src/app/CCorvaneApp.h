@@ -19,6 +19,7 @@ struct CorvaneCommandLine {
   std::string SimState;
   std::string TraceFile;
   bool NoWait = false;
+  bool SimUnplugged = false;  // the simulated connections start unplugged
   bool OpenMacros = false;                // --macros: open the macro manager (in the running program)
 };
 

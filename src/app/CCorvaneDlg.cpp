@@ -159,10 +159,13 @@ void CCorvaneDlg::SetActivated(int activated) {
   RestOrWakeKeepHidden();
 }
 
-// Timer 40 only ever hides a shown window that is not activated. In any other state its
+// Timer 40 only ever hides a shown window that is not activated (a minimised one waits as
+// it is: that is how a start without a tray waits for the mouse). In any other state its
 // tick finds nothing to do, and it rests instead of waking the program ten times a second;
 // its ticks come again in their phase when that state begins.
-void CCorvaneDlg::RestOrWakeKeepHidden() { RestTimer(kTimerKeepHidden, upload_.Activated || !isVisible()); }
+void CCorvaneDlg::RestOrWakeKeepHidden() {
+  RestTimer(kTimerKeepHidden, upload_.Activated || !isVisible() || isMinimized());
+}
 
 void CCorvaneDlg::InitUI(const CRect& client) { CreateMainWindowControls(*this, App(), Gui(), client); }
 
@@ -211,7 +214,22 @@ void CCorvaneDlg::ApplyStartupMode() {
   startupMode_ = StartupModeOf(static_cast<int>(App().Config.ConfigNeedPassword()));
   // The device session takes LinkUp from the same setting when it opens.
   SetActivated(startupMode_ == StartupMode::Normal ? 1 : 0);
+  // A hidden window comes back through the tray; without one it waits minimised, where
+  // the task bar can bring it up.
+  if (startupMode_ == StartupMode::Hidden && !QSystemTrayIcon::isSystemTrayAvailable())
+    startupMode_ = StartupMode::Minimised;
   if (startupMode_ == StartupMode::Minimised) showMinimized();
+}
+
+void CCorvaneDlg::changeEvent(QEvent* event) {
+  CDlgBase::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || shutDown_) return;
+  // The user brought up the window that waits minimised for the mouse: it stays up, and
+  // changes made in it go to the mouse as soon as the mouse answers.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !isMinimized() && isVisible() && !upload_.Activated)
+    SetActivated(1);
+  RestOrWakeKeepHidden();
 }
 
 // The controls' handlers, one group per file. Each group answers whether the message was

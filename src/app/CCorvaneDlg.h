@@ -198,6 +198,11 @@ class CCorvaneDlg : public CDlgBase {
   bool PreTranslateKey(QKeyEvent* event) override;
   void done(int r) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // The main window blocks no other window (the simulated mouse's stays usable beside it),
+  // and a hidden start shows nothing until the mouse answers or the user asks for it.
+  Qt::WindowModality ModalityWhenRun() const override { return Qt::NonModal; }
+  bool ShownWhenRun() const override { return startupMode_ != StartupMode::Hidden; }
 
  private:
   struct State {

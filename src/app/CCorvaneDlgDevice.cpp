@@ -152,14 +152,16 @@ void CCorvaneDlg::DrainStatusReports() {
 }
 
 void CCorvaneDlg::OnShowRequest() {
-  if (upload_.Activated && LinkUp()) {
-    showNormal();
-    raise();
-    activateWindow();
+  if (!(upload_.Activated && LinkUp()) && session_ && QueryLinkState(session_->Link()).Valid) {
+    OnLinkStateReply();
     return;
   }
-  if (!session_) return;
-  if (QueryLinkState(session_->Link()).Valid) OnLinkStateReply();
+  // The user asked for the window (tray, or the program started again): it comes up even
+  // while the mouse has not answered, rather than staying out of reach until it does.
+  SetActivated(1);
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void CCorvaneDlg::OnLinkStateReply() {

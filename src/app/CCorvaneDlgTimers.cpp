@@ -59,7 +59,7 @@ void CCorvaneDlg::OnTimer(int id) {
       OnApplyTimer();
       break;
     case kTimerKeepHidden:
-      if (!upload_.Activated && isVisible()) hide();
+      if (!upload_.Activated && isVisible() && !isMinimized()) hide();
       break;
     case kTimerOsd:
       osd_->OnTimer50();

@@ -1,5 +1,8 @@
 // The Corvane program: the main window over the user's settings and the mouse.
-//   corvane [--data-dir DIR] [--simulate[=ROLES]] [--sim-state FILE] [--trace FILE] [--no-wait] [--macros]
+//   corvane [--data-dir DIR] [--simulate[=ROLES]] [--sim-state FILE] [--sim-unplugged] [--trace FILE]
+//           [--no-wait] [--macros]
+//                             --sim-unplugged starts the simulated connections unplugged; the
+//                             "Simulated mouse" window plugs them in
 //                             --macros opens the macro manager (in the running program when there is one)
 //   corvane --gallery DIR     renders the review gallery of the skinned toolkit
 //   corvane --version

@@ -50,7 +50,7 @@ bool DeviceSession::Build(const ConfigTable& config, std::string& error) {
   }
 
   if (opt.simulate) {
-    sim_ = std::make_unique<SimBackend>(SimOptions{*opt.simulate, opt.simState});
+    sim_ = std::make_unique<SimBackend>(SimOptions{*opt.simulate, opt.simState, opt.simUnplugged});
     if (sim_->StateLoad() == SimStateLoad::Malformed)
       Warn(opt.simState + " is not a simulated device state; starting fresh");
     backend_ = sim_.get();

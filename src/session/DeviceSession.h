@@ -27,6 +27,7 @@ std::optional<std::vector<DeviceRole>> ParseSimulatedRoles(const std::string& li
 struct DeviceSessionOptions {
   std::optional<std::vector<DeviceRole>> simulate;  // the simulated roles; none: hidraw
   std::string simState;   // file keeping the simulated devices' state between runs
+  bool simUnplugged = false;  // the simulated roles start unplugged (the window plugs them in)
   std::string traceFile;  // appended trace of every exchange and pause
   bool noWait = false;    // record pauses instead of sleeping
   // Receives what the user should know but that does not stop the session (a device

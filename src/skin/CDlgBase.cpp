@@ -1,7 +1,9 @@
 #include "skin/CDlgBase.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,8 +79,20 @@ void CDlgBase::EnsureInitialized() {
 int CDlgBase::DoModal() {
   EnsureInitialized();
   result_ = 0;
-  exec();
+  // QDialog::exec would make every dialog block the whole program (the simulated mouse's
+  // window with it) and would end the main window's run when the window hides to the tray.
+  setWindowModality(ModalityWhenRun());
+  QEventLoop loop;
+  const QPointer<CDlgBase> alive(this);
+  modalLoop_ = &loop;
+  if (ShownWhenRun()) show();
+  loop.exec(QEventLoop::DialogExec);
+  if (alive) modalLoop_ = nullptr;
   return result_;
+}
+
+Qt::WindowModality CDlgBase::ModalityWhenRun() const {
+  return parentWidget() ? Qt::WindowModal : Qt::ApplicationModal;
 }
 
 void CDlgBase::EndDialog(int result) {
@@ -91,6 +105,7 @@ void CDlgBase::done(int r) {
   if (result_ == 0) result_ = r == QDialog::Accepted ? IDOK : IDCANCEL;
   Unregister();
   QDialog::done(r);
+  if (modalLoop_) modalLoop_->exit();
 }
 
 void CDlgBase::RegisterInOpenPopupTable() {
@@ -333,7 +348,16 @@ void CDlgBase::OnMouseHoverMsg() {
   }
 }
 
+void CDlgBase::HoverAt(unsigned flags, int x, int y) {
+  if (!hover_ || !hover_->GetRect().Contains(x, y)) OnMouseMoveMsg(flags, x, y);
+}
+
 void CDlgBase::OnLButtonDownMsg(unsigned flags, int x, int y) {
+  // A press starts afresh: a release that went to another window (a dialog that opened
+  // while the button was down) leaves nothing held here.
+  buttonHeld_ = false;
+  captured_ = false;
+  HoverAt(flags, x, y);
   if (pressed_ && pressed_ != hover_) {
     pressed_->CancelPress(0);
     pressed_ = nullptr;
@@ -383,27 +407,28 @@ void CDlgBase::OnLButtonUpMsg(unsigned flags, int x, int y) {
   pressedRect_ = kNoRect;
 }
 
+// A double click or right click may open a dialog whose loop moves the hover elsewhere
+// (or to no control) before the control returns: what follows uses the control and the
+// rectangle taken before the call.
 void CDlgBase::OnLButtonDblClkMsg(unsigned flags, int x, int y) {
-  if (!hover_) return;
-  for (auto& group : groups_) {
-    for (auto& c : group) {
-      if (c && c->GetRect().Contains(x, y)) {
-        if (hover_->OnLButtonDblClk(flags, x, y)) InvalidateRect(hover_->GetRect());
-        pressedRect_ = c->GetRect();
-        return;
-      }
-    }
-  }
+  HoverAt(flags, x, y);
+  CControlBase* target = hover_;
+  if (!target || !target->GetRect().Contains(x, y)) return;
+  const CRect rect = target->GetRect();
+  pressedRect_ = rect;
+  if (target->OnLButtonDblClk(flags, x, y)) InvalidateRect(rect);
 }
 
 void CDlgBase::OnRButtonUpMsg(unsigned flags, int x, int y) {
-  if (!hover_) return;
-  for (auto& c : groups_[0]) {
-    if (c && c->GetRect().Contains(x, y)) {
-      if (hover_->OnRButtonUp(flags, x, y)) InvalidateRect(hover_->GetRect());
-      return;
-    }
-  }
+  HoverAt(flags, x, y);
+  CControlBase* target = hover_;
+  if (!target) return;
+  // Right clicks belong to the first group (the profile tabs, the macro lists).
+  const bool inFirstGroup =
+      std::any_of(groups_[0].begin(), groups_[0].end(), [&](const auto& c) { return c && c->GetRect().Contains(x, y); });
+  if (!inFirstGroup) return;
+  const CRect rect = target->GetRect();
+  if (target->OnRButtonUp(flags, x, y)) InvalidateRect(rect);
 }
 
 // ---- Qt events -----------------------------------------------------------------------
@@ -466,6 +491,14 @@ void CDlgBase::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void CDlgBase::leaveEvent(QEvent*) { OnMouseLeaveMsg(); }
+
+void CDlgBase::enterEvent(QEnterEvent* e) {
+  // The pointer came back (a dialog over it closed): the control under it shows its hover
+  // without waiting for a move.
+  if (buttonHeld_ || movingWindow_) return;
+  const QPoint p = e->position().toPoint();
+  OnMouseMoveMsg(0, p.x(), p.y());
+}
 
 void CDlgBase::showEvent(QShowEvent* e) {
   EnsureInitialized();

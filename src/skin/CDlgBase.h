@@ -23,6 +23,8 @@
 #include "skin/SkinPicture.h"
 #include "skin/SkinTypes.h"
 
+class QEnterEvent;
+class QEventLoop;
 class QKeyEvent;
 
 namespace corvane {
@@ -57,7 +59,9 @@ class CDlgBase : public QDialog, public ControlHost {
   virtual bool OnInitDialog();
   void EnsureInitialized();
 
-  // Runs the dialog modally: IDOK or IDCANCEL.
+  // Runs the dialog until it ends: IDOK or IDCANCEL. As on the desktop these windows were
+  // made for, a dialog blocks the window that owns it (and that one's owners), never the
+  // program's other windows, and its loop ends when it ends, not when it is hidden.
   int DoModal();
   void OnOK() { EndDialog(IDOK); }
   void OnCancel() { EndDialog(IDCANCEL); }
@@ -128,6 +132,11 @@ class CDlgBase : public QDialog, public ControlHost {
  protected:
   // Keys before the focused widget sees them; true consumes the key.
   virtual bool PreTranslateKey(QKeyEvent* event);
+  // What DoModal blocks while the dialog runs: the owner's window, or the whole program
+  // for a dialog without an owner.
+  virtual Qt::WindowModality ModalityWhenRun() const;
+  // Whether DoModal shows the dialog (a window that starts hidden shows itself later).
+  virtual bool ShownWhenRun() const { return true; }
   void InstallKeyFilter(QWidget* widget);
   CRect ClientRect() const { return {0, 0, width(), height()}; }
   int DesignWidthPx() const { return width_; }
@@ -139,6 +148,7 @@ class CDlgBase : public QDialog, public ControlHost {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +159,9 @@ class CDlgBase : public QDialog, public ControlHost {
   static unsigned FlagsOf(const QMouseEvent* event);
   void TakeLoadedBackground();
   bool IsFullRedrawId(unsigned id) const;
+  // Brings the hover to the control under (x, y) when the window has not been told of the
+  // pointer since something else had it (a dialog that closed over a pointer at rest).
+  void HoverAt(unsigned flags, int x, int y);
   void Unregister();
 
   GuiState& gui_;
@@ -173,6 +186,7 @@ class CDlgBase : public QDialog, public ControlHost {
   bool initialized_ = false;
   bool registered_ = false;
   int result_ = 0;
+  QEventLoop* modalLoop_ = nullptr;
   // Dragging the window by its background when the window system cannot move it.
   bool movingWindow_ = false;
   QPoint moveOffset_;

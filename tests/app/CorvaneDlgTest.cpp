@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include "app/COSDDialog.h"
@@ -77,10 +78,12 @@ TEST(MainWindowStartTest, StartsAsNeedPasswordSays) {
     bool minimised;
     bool visibleAfterTimer40;
   };
+  // Hidden needs a tray to come back from; without one the window waits minimised.
+  const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
   const Case cases[] = {
       {0, "", 1, 1, 0, false, true},        // normal: shown at once, link taken as up
-      {1, "", 0, 0, 0, true, false},        // minimised, then hidden until the mouse answers
-      {2, "", 0, 0, 0, false, false},       // hidden until the mouse answers
+      {1, "", 0, 0, 0, true, true},         // minimised until the mouse answers
+      {2, "", 0, 0, 0, !tray, !tray},       // hidden until the mouse answers
       {2, "wired", 1, 1, 1, false, true},   // the mouse answered the link-state query
       {1, "receiver", 1, 1, 1, false, true},
   };
@@ -101,13 +104,20 @@ TEST(MainWindowStartTest, StartsAsNeedPasswordSays) {
 }
 
 // Timer 40 runs for the whole run but wakes the program only while it has something to
-// hide: a shown window that is not activated. Its own ticks, not a direct call, hide it.
+// hide: a shown window, not minimised, that is not activated. Its own ticks, not a direct
+// call, hide it.
 TEST(MainWindowStartTest, KeepHiddenTimerWakesOnlyWhileAShownWindowIsNotActivated) {
   TempDataFolder data;
   WriteConfigWithStartupMode(data, 2);
   auto dlg = OpenMainWindow(data, "");
   EXPECT_TRUE(dlg->TimerActive(kTimerKeepHidden));
-  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden)) << "hidden: nothing to hide";
+  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden)) << "hidden (or minimised without a tray): nothing to hide";
+  // The user brings it up: it stays, activated.
+  dlg->showNormal();
+  EXPECT_EQ(dlg->Activated(), 1);
+  EXPECT_TRUE(dlg->TimerResting(kTimerKeepHidden));
+  // No longer activated (the way the last device's leaving leaves it) while shown.
+  dlg->Upload().Activated = 0;
   dlg->show();
   EXPECT_FALSE(dlg->TimerResting(kTimerKeepHidden));
   ASSERT_TRUE(PumpUntil([&] { return !dlg->isVisible(); }));
@@ -543,13 +553,14 @@ TEST(MainWindowStartTest, WorkTheFirstFrameDoesNotNeedWaitsForThatFrame) {
   }
 }
 
-TEST(MainWindowTrayTest, OtherInstanceAsksTheMouseWhenTheWindowMayNotBeShown) {
+TEST(MainWindowTrayTest, OtherInstanceBringsTheWindowUpWithOrWithoutTheMouse) {
   struct Case {
     const char* roles;
     int activatedAfter;
     bool visibleAfter;
   };
-  const Case cases[] = {{"wired", 1, true}, {"", 0, false}};
+  // Without a mouse the user who asked still gets the window.
+  const Case cases[] = {{"wired", 1, true}, {"", 1, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.roles);
     TempDataFolder data;

@@ -4,6 +4,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "skin/CColorSelectCheckButton.h"
 #include "skin/CImageButton.h"
@@ -113,6 +116,60 @@ TEST_F(DlgBaseTest, DoubleClickReachesTheHoverControl) {
                                                   {3300, 0, kNotifyClick},
                                                   {3300, 0, kNotifyDoubleClick},
                                                   {3300, 0, kNotifyClick}}));
+}
+
+// A control whose report opens a dialog: the dialog's own loop takes the pointer (the
+// window hears it leave) before the control returns. The window must not use what it
+// knew of the pointer before, and the first click once the dialog has closed, with the
+// pointer still where it was, must reach the control under it.
+TEST_F(DlgBaseTest, ControlThatOpensADialogLeavesTheRoutingWhole) {
+  struct Case {
+    const char* name;
+    unsigned id;
+    LPARAM opensOn;
+    std::function<void(QWidget*, QPoint)> act;
+    LPARAM clickCode;
+  };
+  const Case cases[] = {
+      {"double click on a colour slot", 3300, kNotifyDoubleClick, [](QWidget* w, QPoint p) { DoubleClick(w, p); },
+       kNotifyClick},
+      {"right click on a tab", 2050, kNotifyRightUp, [](QWidget* w, QPoint p) { Click(w, p, Qt::RightButton); },
+       kNotifyClick},
+      {"click on a button", 2010, kNotifyClick, [](QWidget* w, QPoint p) { Click(w, p); }, kNotifyClick},
+  };
+  dlg->AddControl(0, std::make_unique<CColorSelectCheckButton>(dlg.get(), 3300, CRect{10, 10, 40, 40}, u"", CRect{}));
+  dlg->AddControl(0, std::make_unique<CTabControl>(dlg.get(), 2050, CRect{60, 10, 120, 40}, u"P2", DT_CENTER));
+  AddButton(2010, {140, 10, 200, 40});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CRect r = dlg->FindControl(c.id)->GetRect();
+    const QPoint p = Inside(r);
+    bool opened = false;
+    dlg->onMessage = [&](const Message& m) {
+      if (m.msg != c.id || m.lParam != c.opensOn || opened) return;
+      opened = true;
+      TestDialog nested(*gui, 100, 100);
+      QTimer::singleShot(0, &nested, [&] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(dlg.get(), &leave);
+        nested.OnOK();
+      });
+      EXPECT_EQ(nested.DoModal(), IDOK);
+    };
+    Move(dlg.get(), p);
+    c.act(dlg.get(), p);
+    EXPECT_TRUE(opened);
+    dlg->onMessage = {};
+    dlg->messages.clear();
+    Press(dlg.get(), p);
+    Release(dlg.get(), p);
+    EXPECT_EQ(dlg->For(c.id).size(), 2u) << "press and click";
+    if (!dlg->For(c.id).empty()) {
+      EXPECT_EQ(dlg->For(c.id).back().lParam, c.clickCode);
+    }
+    // Off the controls, so the next case starts from no hover.
+    Move(dlg.get(), {300, 200});
+  }
 }
 
 TEST_F(DlgBaseTest, FindControlWalksAllGroupsAndStaticsNeverReact) {

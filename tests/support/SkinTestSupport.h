@@ -3,6 +3,7 @@
 // popups send, and the helpers deliver real mouse events through the application.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,7 @@ class TestDialog : public CDlgBase {
   }
   LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override {
     messages.push_back({msg, wParam, lParam});
+    if (onMessage) onMessage(messages.back());
     if (msg == kChoiceMessage && wParam != 2 && wParam != 11 && lParam)
       choices.push_back(*reinterpret_cast<const PopupSelection*>(lParam));
     return 0;
@@ -61,6 +63,8 @@ class TestDialog : public CDlgBase {
     return out;
   }
 
+  // Runs after each message is recorded (a test's handler: open a dialog, say).
+  std::function<void(const Message&)> onMessage;
   std::vector<Message> messages;
   std::vector<PopupSelection> choices;
   std::vector<int> timers;

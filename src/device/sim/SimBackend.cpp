@@ -76,7 +76,7 @@ SimBackendShared::Delivery SimBackendShared::DeliverLocked() {
 SimBackend::SimBackend(SimOptions options) : options_(std::move(options)) {
   SimState state;
   if (!options_.stateFile.empty()) stateLoad_ = LoadSimState(options_.stateFile, state);
-  shared_ = std::make_shared<SimBackendShared>(options_.roles, std::move(state));
+  shared_ = std::make_shared<SimBackendShared>(options_.roles, std::move(state), !options_.startUnplugged);
 }
 
 SimBackend::~SimBackend() {

@@ -20,6 +20,7 @@ namespace corvane {
 struct SimOptions {
   std::vector<DeviceRole> roles;  // present at start
   std::string stateFile;          // empty: nothing persists
+  bool startUnplugged = false;    // the roles start unplugged, to be plugged in later
 };
 
 struct SimBackendShared;

@@ -26,7 +26,8 @@ struct SimReportQueue {
 };
 
 struct SimBackendShared {
-  SimBackendShared(std::span<const DeviceRole> roles, SimState state) : device(roles, std::move(state)) {}
+  SimBackendShared(std::span<const DeviceRole> roles, SimState state, bool plugged)
+      : device(roles, std::move(state), plugged) {}
 
   std::mutex mutex;
   std::condition_variable changed;

@@ -8,8 +8,8 @@
 
 namespace corvane {
 
-SimDevice::SimDevice(std::span<const DeviceRole> roles, SimState state) : state_(std::move(state)) {
-  for (DeviceRole r : roles) present_[Index(r)] = true;
+SimDevice::SimDevice(std::span<const DeviceRole> roles, SimState state, bool plugged) : state_(std::move(state)) {
+  for (DeviceRole r : roles) present_[Index(r)] = plugged;
 }
 
 std::uint16_t SimDevice::Version(DeviceRole role) const {

@@ -28,7 +28,8 @@ class SimDevice {
  public:
   static constexpr std::size_t kExchangeLogLimit = 100000;
 
-  explicit SimDevice(std::span<const DeviceRole> roles, SimState state = SimState{});
+  // plugged false: the roles are simulated but start off the bus.
+  explicit SimDevice(std::span<const DeviceRole> roles, SimState state = SimState{}, bool plugged = true);
 
   // Feature reports of a role's feature interface; byte 0 is the report id.
   bool SetFeature(DeviceRole role, std::span<const std::uint8_t> report);
