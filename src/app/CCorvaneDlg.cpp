@@ -366,7 +366,9 @@ void CCorvaneDlg::ShowAttentionText(const std::u16string& message) {
 }
 
 void CCorvaneDlg::ShowModelessAttention(int text) {
+  if (deviceNotice_) deviceNotice_->close();
   auto* box = new CAttentionDlg(Gui(), u"", App().Language.Text(text), nullptr);
+  deviceNotice_ = box;
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box->EnsureInitialized();

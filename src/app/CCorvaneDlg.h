@@ -246,7 +246,11 @@ class CCorvaneDlg : public CDlgBase {
   // Attention windows.
   void ShowAttention(int text);
   void ShowAttentionText(const std::u16string& message);
+  // One notice about the mouse's connection at a time: a newer one replaces it.
   void ShowModelessAttention(int text);
+  // "No mouse found", unless the window waits for the mouse (a start hidden or minimised
+  // until it answers waits quietly).
+  void ShowNoDeviceNotice();
 
   void OnTrayMenuExit();
   void PollHotplug();
@@ -313,7 +317,8 @@ class CCorvaneDlg : public CDlgBase {
   // Opens a product popup under its combo button; the popup reports with resultMessage.
   void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage);
   // A combo's popup closed or chose: the combo shows its normal look again.
-  void CloseComboLook(unsigned comboId);
+  // Closes the drop-down list a combo opened and gives the combo its normal look.
+  void CloseComboPopup(unsigned comboId);
   void OpenDpiValueDialog(int level);
   void OpenDpiColourDialog(int level);
   void OpenLightingColourDialog(int slot);
@@ -322,6 +327,7 @@ class CCorvaneDlg : public CDlgBase {
 
   // State of the macro commands.
   QPointer<QWidget> macroManager_;
+  QPointer<QWidget> deviceNotice_;
 
 
   // Tray battery and per-application profiles.

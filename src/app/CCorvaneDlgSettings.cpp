@@ -94,7 +94,11 @@ void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned re
   popup->Create(this, QRect(at, QSize(r.right - r.left, r.bottom - r.top)), resultMessage, comboId);
 }
 
-void CCorvaneDlg::CloseComboLook(unsigned comboId) {
+void CCorvaneDlg::CloseComboPopup(unsigned comboId) {
+  // A list does not close itself: its owner closes it once it has the choice or the user
+  // clicked elsewhere.
+  for (int slot = 0; slot < kPopupSlotCount; ++slot)
+    if (const CWndPopup* popup = PopupSlot(slot); popup && popup->OwnerId() == comboId) ClosePopup(slot);
   if (auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId))) {
     combo->SetPopupOpen(false);
     combo->SetState(0);
@@ -148,13 +152,13 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       // The drop-down only changes the stored rate; the mouse learns it with the next
       // upload that something else asks for.
       const auto* choice = reinterpret_cast<const PopupSelection*>(lParam);
-      CloseComboLook(kPollingCombo);
+      CloseComboPopup(kPollingCombo);
       if (choice) SetPollingRateFromPopup(p, choice->value[0]);
       ShowCurrentProfile(*this, App(), Gui());
       return true;
     }
     case kPollingDismissed:
-      CloseComboLook(kPollingCombo);
+      CloseComboPopup(kPollingCombo);
       return true;
     default:
       return false;

@@ -61,7 +61,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     if (auto* radio = dynamic_cast<CDPIRadioButton*>(FindControl(kDpiRadioFirst + static_cast<unsigned>(k))))
       radio->SetDpiValue(dpi / kDpiPerDisplayUnit);
     if (CControlBase* value = FindControl(kDpiValueFirst + static_cast<unsigned>(k)))
-      value->SetText(FormatDecimal(dpi));
+      value->SetText(DpiLevelCaption(App().Dpi, p, k));
     RunSettingsEffect(effect);
     return true;
   }

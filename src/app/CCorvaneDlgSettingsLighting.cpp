@@ -40,13 +40,13 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
         OpenComboPopup(new CComboLightingPopup(Gui()), kLightingMode, kLightingResult);
       return true;
     case kLightingResult: {
-      CloseComboLook(kLightingMode);
+      CloseComboPopup(kLightingMode);
       if (const auto* choice = reinterpret_cast<const PopupSelection*>(lParam))
         RunSettingsEffect(SetLightingMode(p, App().Language, choice->value[0], dirty));
       return true;
     }
     case kLightingDismissed:
-      CloseComboLook(kLightingMode);
+      CloseComboPopup(kLightingMode);
       return true;
     case kLightingSpeed:
     case kLightingBrightness: {

@@ -151,9 +151,13 @@ void CCorvaneDlg::SaveStoredFiles(bool closing) {
   ShowAttentionText(U16("The settings could not be saved: " + why));
 }
 
+void CCorvaneDlg::ShowNoDeviceNotice() {
+  if (upload_.Activated) ShowModelessAttention(kTextNoDeviceFound);
+}
+
 void CCorvaneDlg::OnConnectionTimer() {
   if (!session_ || !decoder_) {
-    ShowModelessAttention(kTextNoDeviceFound);
+    ShowNoDeviceNotice();
     return;
   }
   DeviceLink& link = session_->Link();
@@ -161,11 +165,13 @@ void CCorvaneDlg::OnConnectionTimer() {
   if (link.Role(DeviceRole::Wired).FeatureHandle || link.Role(DeviceRole::Bluetooth).FeatureHandle) {
     a = 0;
   } else if (!link.Role(DeviceRole::Receiver).FeatureHandle) {
-    ShowModelessAttention(kTextNoDeviceFound);
+    ShowNoDeviceNotice();
     return;
   } else {
     a = link.LinkUp == 0 ? kConnMouseAway : 0;
   }
+  // A mouse is there: what said it was not no longer holds.
+  if (deviceNotice_) deviceNotice_->close();
   if (decoder_->ConnIndicatorState == a + 1) return;
   decoder_->ConnIndicatorState = a + 1;
   if (CControlBase* warning = FindControl(mainwnd::kLinkWarning)) {

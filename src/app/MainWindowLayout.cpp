@@ -33,7 +33,7 @@ constexpr ControlSpec kDpiSection[] = {
     {.id = kDpiRadioFirst, .kind = ControlKind::DpiRadio, .rect = {4, 22, 52, 54}, .count = 8, .dx = 52},
     {.id = kDpiSliderFirst, .kind = ControlKind::VSlider, .rect = {21, 58, 35, 178}, .count = 8, .dx = 52},
     {.id = kDpiValueFirst, .kind = ControlKind::Button, .rect = {4, 182, 52, 202}, .count = 8, .dx = 52,
-     .nr = u"skins\\dpi_value.png", .ov = u"skins\\dpi_value.png", .format = DT_CENTER},
+     .nr = u"skins\\dpi_value.png", .ov = u"skins\\dpi_value.png", .format = DT_CENTER | kFitWidth},
     {.id = kDpiColourFirst, .kind = ControlKind::Swatch, .rect = {10, 208, 46, 216}, .count = 8, .dx = 52},
 };
 
@@ -281,6 +281,7 @@ void CreateMainWindowControls(CDlgBase& dlg, AppContext& app, GuiState& gui, con
 bool OnSectionHeader(CDlgBase& dlg, GuiState&, unsigned id) {
   if (!SectionOfHeader(id)) return false;
   ApplySectionStates(dlg, ApplySectionHeaderRule(SectionOpenStates(dlg), id));
+  dlg.ClosePopupsOfHiddenControls();
   dlg.update();
   return true;
 }

@@ -3,6 +3,8 @@
 // collapsible settings sections, and how the controls show the current profile. The
 // window (CCorvaneDlg) creates them from InitUI and calls ShowCurrentProfile whenever the
 // profile or the configuration changed; command handlers only add to its message map.
+#include <string>
+
 #include "app/MainWindowSections.h"
 #include "skin/SkinTypes.h"
 
@@ -10,6 +12,8 @@ namespace corvane {
 
 class CDlgBase;
 struct AppContext;
+struct DpiStepTables;
+struct ProfileRecord;
 struct GuiState;
 
 // Creates every control of the main window on dlg, at design coordinates relative to
@@ -21,6 +25,10 @@ void CreateMainWindowControls(CDlgBase& dlg, AppContext& app, GuiState& gui, con
 
 // Sets the profile tabs and every control from the configuration and the current profile.
 void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui);
+
+// The caption of DPI level k's value field: its resolution, or X and Y where the DPI
+// dialog set them apart.
+std::u16string DpiLevelCaption(const DpiStepTables& dpi, const ProfileRecord& p, int level);
 
 // A section header (ids of the nine headers) was clicked: opens or closes sections as the
 // header rules say and moves the controls below. True when id is a section header.

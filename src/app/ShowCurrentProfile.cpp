@@ -98,6 +98,17 @@ void ShowButtons(CDlgBase& dlg, const ProfileRecord& p) {
     }
 }
 
+}  // namespace
+
+std::u16string DpiLevelCaption(const DpiStepTables& dpi, const ProfileRecord& p, int level) {
+  const auto k = static_cast<std::size_t>(level);
+  const int x = DpiOfStep(dpi, p.XYSettingX[k]);
+  const int y = DpiOfStep(dpi, p.XYSettingY[k]);
+  return x == y ? Number(x) : Number(x) + u"\u00D7" + Number(y);
+}
+
+namespace {
+
 void ShowDpi(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
   for (int k = 0; k < kDpiLevelCount; ++k) {
     const auto uk = static_cast<unsigned>(k);
@@ -110,7 +121,7 @@ void ShowDpi(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileR
       bar->SetStopCount(app.Dpi.DpiStepCount);
       bar->SetValue(std::clamp(step, 0, std::max(0, app.Dpi.DpiStepCount - 1)));
     }
-    SetText(dlg, kDpiValueFirst + uk, Number(dpi));
+    SetText(dlg, kDpiValueFirst + uk, DpiLevelCaption(app.Dpi, p, k));
     if (auto* colour = Find<CColorSelectButton>(dlg, kDpiColourFirst + uk)) colour->SetColor(p.DPILevelIndication[uk]);
   }
   // The level shown as current: levels 0 to it show selected. A stored level beyond the

@@ -98,7 +98,12 @@ CommandEffect SetDpiLevelColour(ProfileRecord& p, int level, std::uint32_t colou
 
 CommandEffect SetDpiSliderStep(ProfileRecord& p, int level, int step, SliderCommit commit, DeviceDirtyFlags& dirty) {
   if (!ValidLevel(level) || step < 0 || step > 0xFFFF) return Refused();
-  p.XYSettingX[static_cast<std::size_t>(level)] = static_cast<std::uint16_t>(step);
+  // The bar moves one resolution. A level whose X and Y were the same keeps them the same;
+  // one the DPI dialog set apart moves X only.
+  const auto k = static_cast<std::size_t>(level);
+  const bool together = p.XYSettingX[k] == p.XYSettingY[k];
+  p.XYSettingX[k] = static_cast<std::uint16_t>(step);
+  if (together) p.XYSettingY[k] = static_cast<std::uint16_t>(step);
   return Slide(dirty.PerformanceDirty, commit);
 }
 

@@ -1,5 +1,8 @@
 #include "skin/CControlBase.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "skin/DrawTextW.h"
@@ -52,9 +55,18 @@ void CControlBase::DrawCaption(QPainter& p, const QString& text, COLORREF colour
                                int marginLeft, int marginRight) const {
   if (text.isEmpty()) return;
   p.save();
-  p.setFont(font_);
+  const CRect area = rect_.Inset(marginLeft, 0, marginRight, 0);
+  QFont font = font_;
+  if (format & kFitWidth) {
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > area.Width() && font.pixelSize() > 0) {
+      const double factor = std::max(0.6, static_cast<double>(area.Width()) / wide);
+      font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
+    }
+  }
+  p.setFont(font);
   p.setPen(ColorOf(colour));
-  DrawTextW(p, text, rect_.Inset(marginLeft, 0, marginRight, 0), format | kCaptionFormat);
+  DrawTextW(p, text, area, (format & ~kFitWidth) | kCaptionFormat);
   p.restore();
 }
 

@@ -264,6 +264,15 @@ void CDlgBase::ClosePopup(int slot) {
   entry.clear();
 }
 
+void CDlgBase::ClosePopupsOfHiddenControls() {
+  for (int slot = 0; slot < kPopupSlotCount; ++slot) {
+    const CWndPopup* popup = PopupSlot(slot);
+    if (!popup) continue;
+    const CControlBase* owner = FindControl(static_cast<unsigned>(popup->OwnerId()));
+    if (owner && !(owner->Visible() && owner->Shown())) ClosePopup(slot);
+  }
+}
+
 DialogTimer& CDlgBase::TimerOf(int id) {
   return timers_.try_emplace(id, [this, id] { OnTimer(id); }).first->second;
 }

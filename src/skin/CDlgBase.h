@@ -99,6 +99,8 @@ class CDlgBase : public QDialog, public ControlHost {
   CWndPopup* PopupSlot(int slot) const;
   void SetPopupSlot(int slot, CWndPopup* popup);
   void ClosePopup(int slot);
+  // Closes the popups whose opening control is no longer shown (its section closed).
+  void ClosePopupsOfHiddenControls();
 
   // Timers by id; setting a running id restarts it.
   void SetTimer(int id, int milliseconds);

@@ -1,6 +1,7 @@
 #include "skin/CWndPopup.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -210,6 +211,18 @@ void CWndPopup::mouseReleaseEvent(QMouseEvent* e) {
 void CWndPopup::leaveEvent(QEvent*) {
   tracking_ = false;
   HoverAtCursor();
+}
+
+void CWndPopup::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  // Escape dismisses the popup as a click elsewhere does: the owner is told and closes it.
+  // A kind that tells nobody closes by itself.
+  const QPointer<CWndPopup> self(this);
+  OnDeactivate();
+  if (self && DismissalMessage(kind_) == 0) close();
 }
 
 void CWndPopup::closeEvent(QCloseEvent* e) {

@@ -20,6 +20,9 @@ constexpr unsigned DT_NOCLIP = 0x0100;
 constexpr unsigned DT_EDITCONTROL = 0x2000;
 constexpr unsigned DT_END_ELLIPSIS = 0x8000;
 constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
+// Ours, for captions only: a single line wider than its rectangle is drawn in a smaller
+// font (down to 60 %) before any ellipsis.
+constexpr unsigned kFitWidth = 0x10000000;
 // What every caption adds to its own format.
 constexpr unsigned kCaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_WORD_ELLIPSIS;  // 0x40024
 

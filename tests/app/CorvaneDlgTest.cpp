@@ -256,14 +256,33 @@ TEST(MainWindowConnectionTest, IndicatorFollowsTheConnections) {
     if (c.state == 0) {
       ASSERT_EQ(attentions.size(), 1u);
       EXPECT_EQ(attentions[0], dlg->App().Language.Text(kTextNoDeviceFound));
-      dlg->OnTimer(kTimerConnection);  // once per firing
-      EXPECT_EQ(ModelessAttentions(dlg->Gui()).size(), 2u);
+      dlg->OnTimer(kTimerConnection);  // once per firing, the newer in place of the older
+      EXPECT_EQ(ModelessAttentions(dlg->Gui()).size(), 1u);
     } else {
       EXPECT_TRUE(attentions.empty());
     }
     dlg->EndProgram();
     // The attention windows close through queued events.
     EXPECT_TRUE(PumpUntil([&] { return ModelessAttentions(dlg->Gui()).empty(); }));
+  }
+}
+
+// "No mouse found" is not shown while the window waits for the mouse (a start hidden or
+// minimised until it answers), and goes when a mouse is there.
+TEST(MainWindowConnectionTest, NoMouseNoticeWaitsQuietlyAndGoesWhenTheMouseComes) {
+  for (const int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    TempDataFolder data;
+    WriteConfigWithStartupMode(data, mode);
+    auto dlg = OpenMainWindow(data, "wired", true);
+    dlg->OnTimer(kTimerConnection);
+    EXPECT_EQ(ModelessAttentions(dlg->Gui()).size(), mode == 0 ? 1u : 0u);
+    dlg->Session()->Sim()->Plug(DeviceRole::Wired);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->Session()->Link().Role(DeviceRole::Wired).FeatureHandle != nullptr; }));
+    dlg->OnTimer(kTimerConnection);
+    EXPECT_TRUE(ModelessAttentions(dlg->Gui()).empty());
+    EXPECT_EQ(dlg->Activated(), 1);
+    dlg->EndProgram();
   }
 }
 

@@ -32,11 +32,14 @@ inline void WriteConfigWithStartupMode(const TempDataFolder& data, int needPassw
   ASSERT_TRUE(SaveConfig(settings));
 }
 
-// Opens the window on the simulated roles ("" = no device at all).
-inline std::unique_ptr<CCorvaneDlg> OpenMainWindow(const TempDataFolder& data, const std::string& roles = "wired") {
+// Opens the window on the simulated roles ("" = no device at all); unplugged: the roles
+// start off the bus, to be plugged in by the test.
+inline std::unique_ptr<CCorvaneDlg> OpenMainWindow(const TempDataFolder& data, const std::string& roles = "wired",
+                                                   bool unplugged = false) {
   CorvaneDlgOptions options;
   options.DataFolder = data.Root();
   options.Device.simulate = ParseSimulatedRoles(roles);
+  options.Device.simUnplugged = unplugged;
   options.Device.noWait = true;
   auto dlg = std::make_unique<CCorvaneDlg>(std::move(options));
   dlg->EnsureInitialized();

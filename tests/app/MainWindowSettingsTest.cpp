@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "settings/DeviceDirtyFlags.h"
 #include "settings/ProfileTable.h"
 #include "skin/CCheckButton.h"
+#include "skin/CComboButton.h"
 #include "skin/CColorSelectCheckButton.h"
 #include "skin/CDPIRadioButton.h"
 #include "skin/CSliderControl.h"
@@ -174,21 +176,37 @@ TEST_F(MainWindowSettingsTest, LevelRadioMakesItsLevelCurrent) {
   EXPECT_TRUE(dlg->TimerActive(kTimerApply));
 }
 
-TEST_F(MainWindowSettingsTest, DpiSliderSetsXOnlyAndTheValueFieldSetsBoth) {
+TEST_F(MainWindowSettingsTest, DpiSliderKeepsXAndYTogetherUnlessSetApartAndTheValueFieldSetsBoth) {
   ProfileRecord& p = Profile();
-  const std::uint16_t y3 = p.XYSettingY[3];
+  const DpiStepTables& tables = dlg->App().Dpi;
+  ASSERT_EQ(p.XYSettingX[3], p.XYSettingY[3]);
   auto* bar = dynamic_cast<CVerticalSliderControl*>(dlg->FindControl(kDpiSliderFirst + 3));
   const CRect r = bar->GetRect();
-  const QPoint top{(r.left + r.right) / 2, r.top + 2};
-  Hover(top);
-  Press(dlg.get(), top);
-  ReleaseAt(top);
+  const auto dragTo = [&](int y) {
+    const QPoint at{(r.left + r.right) / 2, y};
+    Hover(at);
+    Press(dlg.get(), at);
+    ReleaseAt(at);
+  };
+  dragTo(r.top + 2);
   const int step = bar->Value();
   EXPECT_GT(step, 0);
   EXPECT_EQ(p.XYSettingX[3], step);
-  EXPECT_EQ(p.XYSettingY[3], y3);
-  const int dpi = DpiOfStep(dlg->App().Dpi, step);
+  EXPECT_EQ(p.XYSettingY[3], step) << "X and Y were the same: they move together";
+  const int dpi = DpiOfStep(tables, step);
   EXPECT_EQ(dynamic_cast<CDPIRadioButton*>(dlg->FindControl(kDpiRadioFirst + 3))->DpiValue() * 50, dpi);
+  EXPECT_EQ(dlg->FindControl(kDpiValueFirst + 3)->GetText(), QString::number(dpi).toStdU16String());
+
+  // Set apart (as the DPI dialog can), the bar moves X only and the field shows both.
+  p.XYSettingY[3] = 2;
+  Show();
+  const std::u16string y = QString::number(DpiOfStep(tables, 2)).toStdU16String();
+  EXPECT_EQ(dlg->FindControl(kDpiValueFirst + 3)->GetText(), QString::number(dpi).toStdU16String() + u"\u00D7" + y);
+  dragTo((r.top + r.bottom) / 2);
+  EXPECT_NE(p.XYSettingX[3], step);
+  EXPECT_EQ(p.XYSettingY[3], 2);
+  EXPECT_EQ(dlg->FindControl(kDpiValueFirst + 3)->GetText(),
+            QString::number(DpiOfStep(tables, p.XYSettingX[3])).toStdU16String() + u"\u00D7" + y);
 
   // The value field: the dialog confirms 1600 DPI, for X and Y alike.
   ModalScript<CDPIValueSettingDlg> answer([](CDPIValueSettingDlg& d) {
@@ -309,6 +327,55 @@ TEST_F(MainWindowSettingsTest, ThePollingDropDownStoresTheRateWithoutSending) {
   EXPECT_EQ(Profile().PollingRateValue[0], 5);
   WaitForApply();
   EXPECT_FALSE(SentFrames().empty());
+}
+
+// A drop-down list does not close itself: the window closes it once it has the choice,
+// when the user clicks elsewhere or presses Escape, and when its section closes.
+TEST_F(MainWindowSettingsTest, DropDownListsCloseAfterAChoiceAndWhenDismissed) {
+  struct DropDown {
+    const char* name;
+    unsigned header, combo, openMessage;
+    int slot;
+  };
+  const DropDown dropDowns[] = {
+      {"lighting effect", kHeaderLighting, kLightingMode, kLightingModeMessage, 9},
+      {"polling rate", kHeaderPolling, kPollingCombo, kPollingComboMessage, 8},
+  };
+  struct Way {
+    const char* name;
+    std::function<void(CWndPopup*)> end;
+  };
+  const Way ways[] = {
+      {"choice",
+       [](CWndPopup* popup) {
+         const CRect item = popup->Items()[1].rect;
+         Click(popup, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+       }},
+      {"click elsewhere",
+       [](CWndPopup* popup) {
+         QEvent deactivate(QEvent::WindowDeactivate);
+         QApplication::sendEvent(popup, &deactivate);
+       }},
+      {"escape", [](CWndPopup* popup) { Key(popup, Qt::Key_Escape); }},
+      {"section closed", [](CWndPopup*) {}},
+  };
+  for (const auto& d : dropDowns) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(d.name) + ", " + w.name);
+      OpenSections({d.header});
+      dlg->OnMessage(d.openMessage, d.combo, kNotifyClick);
+      const QPointer<CWndPopup> popup = dlg->PopupSlot(d.slot);
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
+      w.end(popup);
+      if (std::string(w.name) == "section closed") dlg->OnMessage(d.header, d.header, kNotifyClick);
+      EXPECT_TRUE(PumpUntil([&] { return popup.isNull(); }));
+      EXPECT_EQ(dlg->PopupSlot(d.slot), nullptr);
+      auto* combo = dynamic_cast<CComboButton*>(dlg->FindControl(d.combo));
+      ASSERT_NE(combo, nullptr);
+      EXPECT_FALSE(combo->PopupOpen());
+    }
+  }
 }
 
 TEST_F(MainWindowSettingsTest, ScrollByPageDisablesTheWheelSpeed) {

@@ -125,11 +125,33 @@ TEST_F(SettingsCommands, DpiEnableChecksKeepALevelAndMoveTheCurrentOne) {
   }
 }
 
-TEST_F(SettingsCommands, DpiSliderMovesXOnlyAndTheDialogBoth) {
-  const auto y = p.XYSettingY;
-  SetDpiSliderStep(p, 3, 40, SliderCommit::Release, dirty);
-  EXPECT_EQ(p.XYSettingX[3], 40);
-  EXPECT_EQ(p.XYSettingY, y);
+// The bar keeps a level's X and Y together where they were the same (dragging one level to
+// 17500 must not leave the mouse at 17500 x 3200), and moves X only where the DPI dialog
+// set them apart.
+TEST_F(SettingsCommands, DpiSliderKeepsEqualXAndYTogetherAndMovesASplitLevelsXOnly) {
+  struct Case {
+    const char* what;
+    std::uint16_t x, y;
+    std::uint16_t xAfter, yAfter;
+  };
+  const Case cases[] = {
+      {"equal", 30, 30, 40, 40},
+      {"apart", 30, 12, 40, 12},
+  };
+  for (const auto& c : cases) {
+    p.XYSettingX[3] = c.x;
+    p.XYSettingY[3] = c.y;
+    const auto others = p.XYSettingY;
+    for (const SliderCommit commit : {SliderCommit::Drag, SliderCommit::Release})
+      SetDpiSliderStep(p, 3, commit == SliderCommit::Drag ? 35 : 40, commit, dirty);
+    EXPECT_EQ(p.XYSettingX[3], c.xAfter) << c.what;
+    EXPECT_EQ(p.XYSettingY[3], c.yAfter) << c.what;
+    for (std::size_t k = 0; k < others.size(); ++k) {
+      if (k != 3) {
+        EXPECT_EQ(p.XYSettingY[k], others[k]) << c.what << " level " << k;
+      }
+    }
+  }
   SetDpiValue(p, 3, 41, 41, dirty);
   EXPECT_EQ(p.XYSettingX[3], 41);
   EXPECT_EQ(p.XYSettingY[3], 41);
