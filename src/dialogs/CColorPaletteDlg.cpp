@@ -100,8 +100,11 @@ bool CColorPaletteDlg::PickAt(int x, int y) {
 }
 
 void CColorPaletteDlg::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    PickAt(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+  // A press that picks a colour is not a press on the background: it must not start
+  // moving the window.
+  if (event->button() == Qt::LeftButton &&
+      PickAt(static_cast<int>(event->position().x()), static_cast<int>(event->position().y())))
+    return;
   CSecondaryDlg::mousePressEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -382,13 +383,21 @@ void CDlgBase::OnLButtonDownMsg(unsigned flags, int x, int y) {
     }
     return;
   }
-  // A press on the background moves the window.
+  // A press on the background moves the window once the pointer moves with the button
+  // held. A plain click moves nothing: a move asked of the window manager when the button
+  // is already up leaves some of them dragging the window until the next click.
   pressedRect_ = kNoRect;
+  dragPending_ = true;
+  dragFrom_ = QCursor::pos();
+}
+
+void CDlgBase::StartWindowDrag() {
+  dragPending_ = false;
   QWindow* w = windowHandle();
   const bool systemMove = w && QGuiApplication::platformName() != QLatin1String("offscreen") && w->startSystemMove();
   if (!systemMove) {
     movingWindow_ = true;
-    moveOffset_ = QCursor::pos() - pos();
+    moveOffset_ = dragFrom_ - pos();
   }
 }
 
@@ -463,6 +472,16 @@ void CDlgBase::paintEvent(QPaintEvent* event) {
 }
 
 void CDlgBase::mouseMoveEvent(QMouseEvent* e) {
+  if (dragPending_) {
+    if (!(e->buttons() & Qt::LeftButton)) {
+      dragPending_ = false;
+    } else {
+      if ((e->globalPosition().toPoint() - dragFrom_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        return;
+      StartWindowDrag();
+      if (!movingWindow_) return;
+    }
+  }
   if (movingWindow_) {
     if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - moveOffset_);
     else movingWindow_ = false;
@@ -476,14 +495,15 @@ void CDlgBase::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint p = e->position().toPoint();
   OnLButtonDownMsg(FlagsOf(e), p.x(), p.y());
-  if (movingWindow_) moveOffset_ = e->globalPosition().toPoint() - pos();
+  if (dragPending_) dragFrom_ = e->globalPosition().toPoint();
 }
 
 void CDlgBase::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   if (e->button() == Qt::LeftButton) {
-    if (movingWindow_) {
+    if (movingWindow_ || dragPending_) {
       movingWindow_ = false;
+      dragPending_ = false;
       pressedRect_ = kNoRect;
       return;
     }
@@ -504,7 +524,7 @@ void CDlgBase::leaveEvent(QEvent*) { OnMouseLeaveMsg(); }
 void CDlgBase::enterEvent(QEnterEvent* e) {
   // The pointer came back (a dialog over it closed): the control under it shows its hover
   // without waiting for a move.
-  if (buttonHeld_ || movingWindow_) return;
+  if (buttonHeld_ || movingWindow_ || dragPending_) return;
   const QPoint p = e->position().toPoint();
   OnMouseMoveMsg(0, p.x(), p.y());
 }

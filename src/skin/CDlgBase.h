@@ -121,6 +121,8 @@ class CDlgBase : public QDialog, public ControlHost {
   CRect PressedRect() const { return pressedRect_; }
   QPoint LastMousePosition() const { return lastMouse_; }
   bool ButtonHeld() const { return buttonHeld_; }
+  // The window follows the pointer (a drag of its background).
+  bool WindowDragging() const { return movingWindow_; }
 
   // The mouse routing, one operation per window message.
   void OnMouseMoveMsg(unsigned flags, int x, int y);
@@ -164,6 +166,8 @@ class CDlgBase : public QDialog, public ControlHost {
   // Brings the hover to the control under (x, y) when the window has not been told of the
   // pointer since something else had it (a dialog that closed over a pointer at rest).
   void HoverAt(unsigned flags, int x, int y);
+  // Hands the window to the window manager's move, or moves it here where that is refused.
+  void StartWindowDrag();
   void Unregister();
 
   GuiState& gui_;
@@ -192,6 +196,9 @@ class CDlgBase : public QDialog, public ControlHost {
   // Dragging the window by its background when the window system cannot move it.
   bool movingWindow_ = false;
   QPoint moveOffset_;
+  // A press on the background waiting for the pointer to move before the window follows.
+  bool dragPending_ = false;
+  QPoint dragFrom_;
   CRect paintClip_;
 };
 

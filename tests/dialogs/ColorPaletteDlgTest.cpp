@@ -62,6 +62,14 @@ TEST_P(ColorPaletteDlgTest, AClickPicksThePictureColourExceptOnGapsAndOutside) {
   const COLORREF white = PixelAt(*dlg, swatch);
   Click(dlg.get(), swatch);
   EXPECT_EQ(dlg->Colour(), white);
+
+  // Picking is not a press on the background: the window stays where it is.
+  const QPoint before = dlg->pos();
+  Press(dlg.get(), field);
+  Move(dlg.get(), field + QPoint(40, 30), Qt::LeftButton);
+  Release(dlg.get(), field + QPoint(40, 30));
+  EXPECT_EQ(dlg->pos(), before);
+  EXPECT_FALSE(dlg->WindowDragging());
 }
 
 TEST_P(ColorPaletteDlgTest, OkStoresASlotColourIntoTheBreathingAndStaticEffectsOnly) {

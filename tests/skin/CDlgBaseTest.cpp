@@ -90,11 +90,22 @@ TEST_F(DlgBaseTest, PressOnBackgroundMovesTheWindowButOnAControlDoesNot) {
   Release(dlg.get(), {40, 40});
   EXPECT_EQ(dlg->pos(), start);
 
+  // A plain click on the background moves nothing, and starts no move that a later
+  // click would have to end.
   Move(dlg.get(), {200, 200});
   Press(dlg.get(), {200, 200});
+  EXPECT_FALSE(dlg->WindowDragging());
+  Move(dlg.get(), {201, 200}, Qt::LeftButton);
+  EXPECT_FALSE(dlg->WindowDragging()) << "within the drag distance";
+  Release(dlg.get(), {201, 200});
+  EXPECT_EQ(dlg->pos(), start);
+
+  Press(dlg.get(), {200, 200});
   Move(dlg.get(), {230, 210}, Qt::LeftButton);
+  EXPECT_TRUE(dlg->WindowDragging());
   Release(dlg.get(), {230, 210});
   EXPECT_EQ(dlg->pos(), start + QPoint(30, 10));
+  EXPECT_FALSE(dlg->WindowDragging());
 }
 
 TEST_F(DlgBaseTest, RightClickOnProfileTabReportsItsIdAndKeepsTheTab) {
