@@ -8,6 +8,7 @@
 
 #include "app/CCorvaneDlg.h"
 #include "app/MainWindowLayout.h"
+#include "base/TextUtil.h"
 #include "dialogs/CAddProfileDlg.h"
 #include "dialogs/CEditProfileDlg.h"
 #include "dialogs/CLaunchTargetsDlg.h"
@@ -90,7 +91,11 @@ void CCorvaneDlg::ImportProfile(int p) {
   AppContext& app = App();
   const QString file = ChooseProfileFile(this, app.Language.Text(kTextImportProfileTitle), false);
   if (file.isEmpty()) return;
-  ReadProfileFile(app, app.Language, p, std::filesystem::path(file.toStdString()));
+  std::string why;
+  if (!ReadProfileFile(app, app.Language, p, std::filesystem::path(file.toStdString()), &why)) {
+    ShowAttentionText(U16(file.toStdString() + ": " + why + "; the profile was left as it was."));
+    return;
+  }
   // A profile file from elsewhere starts nothing unless the user agrees: declined, the
   // buttons keep their function with nothing to start.
   if (const std::vector<LaunchTarget> targets = LaunchTargetsOf(app.Profiles[p]); !targets.empty()) {

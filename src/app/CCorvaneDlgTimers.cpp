@@ -186,21 +186,23 @@ void CCorvaneDlg::OnBatteryTimer() {
   StatusValues& values = decoder_->Values();
   if (values.BatteryLevel > 100) values.BatteryLevel = 0;
   const int level = values.BatteryLevel;
+  const bool known = level != kBatteryUnknown;
   if (auto* battery = dynamic_cast<CBattery*>(FindControl(mainwnd::kBattery))) {
     batteryAnimation_ += kBatteryAnimationStep;
     if (batteryAnimation_ > 100) batteryAnimation_ = kBatteryAnimationStep;
-    const int mode = values.ChargeState;
+    const int mode = known ? values.ChargeState.load() : CBattery::kUnknown;
     // Only the charging picture moves with the animation; otherwise a second that brought
     // no new level or state draws the same gauge, and the window is left alone.
-    const bool redraw = mode == CBattery::kCharging || battery->Mode() != mode || battery->Level() != level;
+    const bool redraw =
+        mode == CBattery::kCharging || battery->Mode() != mode || (known && battery->Level() != level);
     battery->SetChargingLevel(static_cast<std::uint8_t>(batteryAnimation_));
-    battery->SetLevel(static_cast<std::uint8_t>(level));
+    if (known) battery->SetLevel(static_cast<std::uint8_t>(level));
     battery->SetMode(mode);
     if (redraw) InvalidateRect(battery->GetRect());
   }
   if (CControlBase* text = FindControl(mainwnd::kBatteryText)) {
-    char percent[8];
-    std::snprintf(percent, sizeof percent, "%d%%", level);
+    char percent[8] = "--%";
+    if (known) std::snprintf(percent, sizeof percent, "%d%%", level);
     const bool appears = !text->Shown();
     text->SetText(U16(percent));  // redraws it when the text changed
     text->SetShow(true);

@@ -10,6 +10,7 @@
 #include "platform/DesktopShell.h"
 #include "session/ApplyToDevice.h"
 #include "session/FactoryReset.h"
+#include "session/StoredFilesGuard.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsCommands.h"
 
@@ -55,7 +56,15 @@ void CCorvaneDlg::RunFactoryReset() {
   }
   CFirmwareResetDlg confirm(Gui(), this);
   if (confirm.DoModal() != IDOK) return;
-  const FactoryResetResult reset = ResetMouseAndProfile(App(), session_->Link(), WriteProfileFile);
+  // The profile file goes through the window's own guarded save, so that the next save
+  // knows the file as written here and not as another program's change (which would
+  // throw away this window's pending changes of the other profiles).
+  const auto write = [this](const ProfileRecord& record, const std::filesystem::path& path, std::string* why) {
+    const auto save = [&](std::string* reason) { return WriteProfileFile(record, path, reason); };
+    return RunGuardedSave(App(), seen_, StoredFiles::Settings, std::chrono::seconds(2), save, why) ==
+           GuardedSave::Saved;
+  };
+  const FactoryResetResult reset = ResetMouseAndProfile(App(), session_->Link(), write);
   if (reset.Sent == SendResult::NoDevice) {
     ShowAttention(kTextDeviceNotConnected);
     return;
@@ -72,7 +81,7 @@ void CCorvaneDlg::RunFactoryReset() {
   if (!reset.ProfileWritten) {
     // Kept for the deferred save to try again.
     upload_.ConfigSavePending = 1;
-    ShowAttentionText(U16("the profile could not be written to " + reset.SlotFile.string()));
+    ShowAttentionText(U16("The profile could not be written to " + reset.SlotFile.string() + ": " + reset.WriteError));
   }
 }
 
@@ -85,7 +94,9 @@ void CCorvaneDlg::OpenMouseSettings() {
 
 void CCorvaneDlg::OpenProjectPage() {
   if (!shell_) shell_ = std::make_unique<DesktopShell>();
-  shell_->OpenUrl(QString::fromLatin1(kProjectWebAddress));
+  // Without a browser the address is shown instead, so the user can still go there.
+  if (!shell_->OpenUrl(QString::fromLatin1(kProjectWebAddress)))
+    ShowAttentionText(App().Language.Text(kTextBrowserMissing) + U16(kProjectWebAddress));
 }
 
 }  // namespace corvane

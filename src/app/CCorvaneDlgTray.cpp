@@ -61,7 +61,8 @@ TrayStatus CCorvaneDlg::CurrentTrayStatus() {
       status.Connection = TrayConnection::Receiver;
   }
   if (decoder_) {
-    // Above 100 is no level at all; the battery display shows it as 0 (timer 110).
+    // Above 100 is no level at all; the battery display shows it as 0 (timer 110). Below
+    // 0 the mouse has not reported one yet.
     status.Level = decoder_->Values().BatteryLevel > 100 ? 0 : decoder_->Values().BatteryLevel.load();
     status.ChargeState = decoder_->Values().ChargeState;
   }

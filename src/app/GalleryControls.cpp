@@ -262,7 +262,7 @@ void ScrollBars(GuiState& gui, const GallerySink& sink) {
 }
 
 void Batteries(GuiState& gui, const GallerySink& sink) {
-  GalleryCanvas c(gui, 420, 100);
+  GalleryCanvas c(gui, 486, 100);
   struct Sample {
     int mode, level;
     const char16_t* fill;
@@ -270,8 +270,9 @@ void Batteries(GuiState& gui, const GallerySink& sink) {
   };
   const Sample samples[] = {{0, 100, u"skins\\battery_green.png", "100%"}, {0, 50, u"skins\\battery_green.png", "50%"},
                             {0, 15, u"skins\\battery_orange.png", "15%"},  {0, 1, u"skins\\battery_red.png", "1%"},
-                            {1, 60, u"skins\\battery_green.png", "charging"}, {2, 100, u"skins\\battery_full.png", "full"}};
-  for (int i = 0; i < 6; ++i) {
+                            {1, 60, u"skins\\battery_green.png", "charging"}, {2, 100, u"skins\\battery_full.png", "full"},
+                            {3, 100, u"skins\\battery_green.png", "unknown"}};
+  for (int i = 0; i < 7; ++i) {
     const int x = 20 + i * 66;
     auto b = std::make_unique<CBattery>(&c, 0, c.Design(x, 8, x + 28, 72), u"");
     b->LoadEmptyImage(u"skins\\battery_empty.png");

@@ -51,13 +51,15 @@ void RenderFirmwareDialog(AppContext& ctx, GuiState& gui, DeviceSession& session
     int countedStep;     // with the loader's "(step/steps)"; 0: none
     int percentTenths;   // progress in tenths of a percent; -1: before the start
     bool deviceChecksum;
+    bool writing;  // the mouse is being written: Cancel unavailable
   };
   const Stage stages[] = {
-      {"start", 0, 0, -1, false},
-      {"loader", kTextFwLoaderProgress, 517, 0, true},
-      {"writing", kTextFwWriting, 0, 423, true},
-      {"done", kTextFwUpToDate, 0, 1000, true},
-      {"failed", kTextWiredMouseNeeded, 0, 614, true},
+      {"start", 0, 0, -1, false, false},
+      {"loader", kTextFwLoaderProgress, 517, 0, true, true},
+      {"writing", kTextFwWriting, 0, 423, true, true},
+      {"done", kTextFwUpToDate, 0, 1000, true, false},
+      {"failed", kTextWiredMouseNeeded, 0, 614, true, false},
+      {"declined", kTextFwNotConfirmed, 0, -1, true, false},
   };
   for (const Stage& st : stages) {
     CCheckFWDlg dlg(gui, session);
@@ -74,6 +76,7 @@ void RenderFirmwareDialog(AppContext& ctx, GuiState& gui, DeviceSession& session
       dlg.ShowStatus(text);
     }
     if (st.percentTenths >= 0) dlg.ShowProgress(st.percentTenths, 1000, ProgressText(st.percentTenths, 1000, true));
+    dlg.ShowWriting(st.writing);
     sink.Window(QString("dialog-CCheckFWDlg-%1").arg(st.name), dlg);
   }
 }
@@ -247,9 +250,11 @@ void RenderDialogs(AppContext& ctx, GuiState& gui, const GallerySink& sink) {
     CEditProfileDlg dlg(gui, name);
     sink.Window("dialog-CEditProfileDlg", dlg);
   }
-  {
-    CFirmwareResetDlg dlg(gui);
-    sink.Window("dialog-CFirmwareResetDlg", dlg);
+  // The confirmation, with each question it asks.
+  for (const auto& [name, text] : {std::pair{"", kTextResetConfirm}, std::pair{"-firmware", kTextFwConfirm},
+                                   std::pair{"-macros", kTextMacroDiscardChanges}}) {
+    CFirmwareResetDlg dlg(gui, nullptr, text);
+    sink.Window(QString("dialog-CFirmwareResetDlg%1").arg(name), dlg);
   }
   RenderButtonFunctionDialogs(gui, sink);
   {

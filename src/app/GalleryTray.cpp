@@ -27,6 +27,7 @@ void RenderTrayIcons(AppContext& ctx, GuiState& gui, const GallerySink& sink) {
       {"100 %", {TrayConnection::Receiver, profile, 100, 0}},
       {"50 % charging", {TrayConnection::Cable, profile, 50, 1}},
       {"100 % full", {TrayConnection::Cable, profile, 100, 2}},
+      {"not reported yet", {TrayConnection::Cable, profile, -1, 0}},
       {"no mouse", {TrayConnection::None, {}, 0, 0}},
   };
   const int sizes[] = {16, 22, 32, 64};

@@ -173,6 +173,7 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
         b->LoadFillImage(u"skins\\battery_green.png");
         b->LoadChargingFillImage(u"skins\\battery_charging.png");
         b->LoadChargingSymbolImage(u"skins\\battery_lighting.png");
+        b->SetMode(CBattery::kUnknown);  // until the mouse reports its level
         c = std::move(b);
         break;
       }

@@ -47,13 +47,22 @@ QImage DrawTrayBatteryIcon(const TrayStatus& status, int size) {
   p.setPen(QPen(connected ? kOutline : kNoMouse, 2));
   p.setBrush(QColor(0x20, 0x20, 0x24));
   p.drawRoundedRect(body, 3, 3);
-  if (connected) {
+  if (connected && status.Level >= 0) {
     const QRectF inner = body.adjusted(2.5, 2.5, -2.5, -2.5);
     // Never quite empty when there is anything left, so 1 % still shows a sliver.
     const double h = level == 0 ? 0 : std::max(1.5, inner.height() * level / 100.0);
     p.setPen(Qt::NoPen);
     p.setBrush(LevelColour(level));
     p.drawRect(QRectF(inner.left(), inner.bottom() - h, inner.width(), h));
+  }
+  if (connected && status.Level < 0) {
+    QFont font = p.font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kOutline);
+    p.drawText(body, Qt::AlignCenter, QStringLiteral("?"));
+    return img;
   }
   if (connected && status.ChargeState != 0) {
     QPainterPath bolt;
@@ -88,6 +97,10 @@ QString TrayToolTip(const LanguageTable& language, const TrayStatus& status) {
       break;
   }
   lines << Text(language, kTextTrayProfile) + status.ProfileName;
+  if (status.Level < 0) {
+    lines << Text(language, kTextTrayBattery) + Text(language, kTextBatteryNotReported);
+    return lines.join(QLatin1Char('\n'));
+  }
   QString battery = Text(language, kTextTrayBattery) + QStringLiteral("%1 %").arg(std::clamp(status.Level, 0, 100));
   if (status.ChargeState == 1) battery += QStringLiteral(" (%1)").arg(Text(language, kTextTrayCharging));
   if (status.ChargeState == 2) battery += QStringLiteral(" (%1)").arg(Text(language, kTextTrayCharged));
@@ -100,7 +113,7 @@ bool BatteryLowWarning::Update(int level, int chargeState) {
     warned_ = false;
     return false;
   }
-  if (warned_ || level >= kBatteryLowLevel) return false;
+  if (warned_ || level < 0 || level >= kBatteryLowLevel) return false;
   warned_ = true;
   return true;
 }

@@ -14,13 +14,14 @@ enum class TrayConnection { None, Cable, Receiver, Bluetooth };
 struct TrayStatus {
   TrayConnection Connection = TrayConnection::None;
   QString ProfileName;
-  int Level = 0;        // percent; clamped to 0..100 when drawn
+  int Level = 0;        // percent, clamped to 0..100 when drawn; negative: not reported yet
   int ChargeState = 0;  // as the mouse reports it: 0 not charging, 1 charging, 2 full
 };
 
 // A size x size picture: the battery's outline with its level filled in (red up to the
 // warning level, amber to 40 %, green above), a lightning bolt over it while charging or
-// full; without a mouse an empty grey outline.
+// full, a question mark while the level is not known yet; without a mouse an empty grey
+// outline.
 QImage DrawTrayBatteryIcon(const TrayStatus& status, int size);
 
 // "Corvane", then the connection, "Profile: NAME" and "Battery: 50 % (charging)", one a

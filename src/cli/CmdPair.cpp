@@ -47,9 +47,7 @@ int RunPair(CliContext& ctx, const std::vector<std::string>& args) {
   const auto session = OpenDeviceSession(ctx, exitCode);
   if (!session) return exitCode;
   DeviceLink& link = session->Link();
-  // Without a receiver there is nobody to ask, and a link that is up through the cable
-  // says nothing about pairing.
-  if (!link.Role(DeviceRole::Receiver).FeatureHandle) return ctx.Refuse("pair: no receiver is connected");
+  if (!ReceiverToPair(link)) return ctx.Refuse("pair: no receiver is connected");
 
   const LanguageTable& language = ctx.app->Language;
   ReceiverLinkWatch watch(link);

@@ -31,6 +31,9 @@ class FirmwareObserver {
   virtual void DeviceChecksum(const std::u16string& text) { (void)text; }
   virtual void Status(const FirmwareStatus& status) { (void)status; }
   virtual void Progress(const FirmwareProgress& progress) { (void)progress; }
+  // Asked once the check has found that the mouse needs the carried firmware, before
+  // anything is written: the mouse cannot be used while it is. False: nothing is written.
+  virtual bool ConfirmUpdate() { return true; }
   // Called after the restart countdown, before the final checksum query: the wired
   // handle must be the one of the mouse that came back. A window that rescans on its
   // device events during the pauses has nothing left to do; the default rescans and

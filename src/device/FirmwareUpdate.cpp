@@ -9,7 +9,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<FirmwareOutcomeInfo, 12> kOutcomes{{
+constexpr std::array<FirmwareOutcomeInfo, 13> kOutcomes{{
     {FirmwareOutcome::WiredAbsent, "wired-absent", kTextWiredMouseNeeded, false},
     {FirmwareOutcome::ImageError, "image-error", 0, false},
     {FirmwareOutcome::NotSupported, "not-supported", kTextFwNotSupported, false},
@@ -23,6 +23,7 @@ constexpr std::array<FirmwareOutcomeInfo, 12> kOutcomes{{
     {FirmwareOutcome::ChecksumAfterRestartDiffers, "checksum-differs", kTextFwChecksumDiffers, false},
     // The cable was pulled: the message that asks for the cable.
     {FirmwareOutcome::DeviceGone, "device-gone", kTextWiredMouseNeeded, false},
+    {FirmwareOutcome::NotConfirmed, "not-confirmed", kTextFwNotConfirmed, false},
 }};
 
 constexpr std::uint8_t kChecksumReadLength = 0x10;
@@ -129,6 +130,10 @@ FirmwareResult RunFirmwareCheck(DeviceLink& link, const LanguageTable& language,
   if (result.deviceChecksum == run.imageChecksum) {
     run.Stop(FirmwareOutcome::UpToDate);
     return finish(FirmwareOutcome::UpToDate);
+  }
+  if (!observer.ConfirmUpdate()) {
+    run.Stop(FirmwareOutcome::NotConfirmed);
+    return finish(FirmwareOutcome::NotConfirmed);
   }
   return finish(RunUpdate(run, result.deviceChecksum));
 }

@@ -27,6 +27,7 @@ enum class FirmwareOutcome : std::uint8_t {
   ReadBackMismatch,             // the application area was erased again
   ChecksumAfterRestartDiffers,  // the device came back with other firmware (or not at all)
   DeviceGone,                   // the cable was pulled before the restart
+  NotConfirmed,                 // the user chose not to update: nothing written
 };
 
 struct FirmwareOutcomeInfo {

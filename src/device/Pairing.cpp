@@ -11,6 +11,8 @@ PairingReport BuildPairingRequest() {
   return r;
 }
 
+bool ReceiverToPair(const DeviceLink& link) { return link.Role(DeviceRole::Receiver).FeatureHandle != nullptr; }
+
 bool SendPairingRequest(DeviceLink& link) {
   HidHandle* receiver = link.Role(DeviceRole::Receiver).FeatureHandle.get();
   if (!receiver) return false;

@@ -27,6 +27,10 @@ static_assert(sizeof(PairingReport) == PairingReport::kSize);
 // BC 03 00 00 00 00 00 00
 PairingReport BuildPairingRequest();
 
+// Pairing is the receiver's business: without one there is nobody to ask, and a link that
+// is up through the cable or Bluetooth says nothing about a pairing.
+bool ReceiverToPair(const DeviceLink& link);
+
 // The main window's answer to the dialog's request (message 1174): the report goes to the
 // receiver's command interface when its handle is open, and nowhere else. True when it
 // was handed to the receiver.

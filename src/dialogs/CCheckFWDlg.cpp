@@ -7,6 +7,7 @@
 
 #include "device/FirmwareReport.h"
 #include "device/FirmwareTexts.h"
+#include "dialogs/CFirmwareResetDlg.h"
 #include "lang/LanguageEntries.h"
 #include "session/DeviceSession.h"
 #include "skin/CStaticProgressBar.h"
@@ -46,6 +47,9 @@ void CCheckFWDlg::InitUI(const CRect&) {
   AddText(kIdProgressText, 0, 68, 429, 88, InitialProgressText(), kTextGrey, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   AddText(kIdStatus, 5, 130, 405, 190, u"", kTextGrey, DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL);
   AddTextButton(kIdCancel, 350, 110, 419, 130, kTextCancel);
+  AddText(kIdWritingNote, 5, 90, 345, 128, Gui().Language.Text(kTextFwCannotCancel), kTextGrey,
+          DT_LEFT | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL)
+      ->SetShow(false);
 }
 
 bool CCheckFWDlg::OnInitDialog() {
@@ -71,8 +75,32 @@ void CCheckFWDlg::StartCheck() {
   sink.finished = [this](const FirmwareResult& r) {
     result_ = r;
     worker_.Wait();
+    ShowWriting(false);
   };
+  sink.confirm = [this] { return AskToUpdate(); };
   worker_.Start(this, std::move(sink));
+}
+
+bool CCheckFWDlg::AskToUpdate() {
+  CFirmwareResetDlg ask(Gui(), this, kTextFwConfirm);
+  const bool yes = ask.DoModal() == IDOK;
+  if (yes) ShowWriting(true);
+  return yes;
+}
+
+void CCheckFWDlg::ShowWriting(bool writing) {
+  writing_ = writing;
+  for (unsigned id : {kIdCancel, kIdClose}) {
+    if (CControlBase* c = FindControl(id)) {
+      c->SetDisabled(writing);
+      c->SetState(0);
+      InvalidateRect(c->GetRect());
+    }
+  }
+  if (CControlBase* note = FindControl(kIdWritingNote)) {
+    note->SetShow(writing);
+    InvalidateRect(note->GetRect());
+  }
 }
 
 void CCheckFWDlg::SetText(unsigned id, const std::u16string& text) {

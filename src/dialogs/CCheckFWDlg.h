@@ -2,8 +2,9 @@
 // The firmware dialog: shows the carried application's checksum, asks the cable mouse
 // for its own a moment after opening and, when they differ, updates the mouse (loader if
 // needed, application, read-back, finalisation, restart, final check) with a progress
-// bar and the update's status texts. The update runs on a worker thread; the window
-// keeps painting, and closing it is refused until the update has ended.
+// bar and the update's status texts, once the user has agreed to it. The update runs on a
+// worker thread; the window keeps painting, and while the mouse is written Cancel and the
+// close control are unavailable, with a line that says why.
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@ class CCheckFWDlg : public CSecondaryDlg {
   static constexpr unsigned kIdDeviceChecksum = 3004;
   static constexpr unsigned kIdStatus = 3005;
   static constexpr unsigned kIdProgressText = 3006;
+  static constexpr unsigned kIdWritingNote = 3007;
   static constexpr int kDesignWidth = 429, kDesignHeight = 200;
   // Timer 1: the check starts 100 ms after the window opened, once it is on screen.
   static constexpr int kCheckTimer = 1;
@@ -44,6 +46,8 @@ class CCheckFWDlg : public CSecondaryDlg {
 
   // The check or the update is running: closing is refused.
   bool Busy() const { return worker_.Running(); }
+  // The mouse is being written: Cancel and the close control are unavailable.
+  bool Writing() const { return writing_; }
   // How the last check ended; none before it has.
   const std::optional<FirmwareResult>& CheckResult() const { return result_; }
   const LoadedImages& Images() const { return images_; }
@@ -52,6 +56,8 @@ class CCheckFWDlg : public CSecondaryDlg {
   void ShowDeviceChecksum(const std::u16string& text);
   void ShowStatus(const std::u16string& text);
   void ShowProgress(int value, int total, const std::u16string& text);
+  // While the mouse is written: Cancel and the close control unavailable, and why.
+  void ShowWriting(bool writing);
 
  protected:
   bool PreTranslateKey(QKeyEvent* event) override;
@@ -62,6 +68,7 @@ class CCheckFWDlg : public CSecondaryDlg {
   LRESULT OnClose(WPARAM wParam, LPARAM lParam);
   void StartCheck();
   void SetText(unsigned id, const std::u16string& text);
+  bool AskToUpdate();
 
   DeviceSession& session_;
   LoadedImages ownImages_;
@@ -69,6 +76,7 @@ class CCheckFWDlg : public CSecondaryDlg {
   CStaticProgressBar* bar_ = nullptr;
   std::optional<FirmwareResult> result_;
   bool checkStarted_ = false;
+  bool writing_ = false;
   // Last: destroyed first, so a running update is waited for while the controls exist.
   FirmwareDialogWorker worker_;
 };

@@ -7,6 +7,7 @@
 #include "dialogs/CAttentionDlg.h"
 #include "lang/LanguageEntries.h"
 #include "settings/ButtonAssignment.h"
+#include "skin/DigitKeys.h"
 #include "skin/GuiState.h"
 #include "skin/MessageMap.h"
 
@@ -117,8 +118,7 @@ LRESULT CFireKeyDlg::OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
 bool CFireKeyDlg::PreTranslateKey(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return true;
   // A typed character that is not a digit is warned about, then typed as usual.
-  const QString text = e->text();
-  if (text.size() == 1 && text[0].isPrint() && !(text[0] >= u'0' && text[0] <= u'9')) Warn(kTextDigitsOnly);
+  if (TypesNonDigit(*e)) Warn(kTextDigitsOnly);
   return false;
 }
 

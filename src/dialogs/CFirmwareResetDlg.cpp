@@ -8,14 +8,14 @@
 
 namespace corvane {
 
-CFirmwareResetDlg::CFirmwareResetDlg(GuiState& gui, QWidget* parent)
-    : CSecondaryDlg(gui, parent, 429, 140, u"skins\\Frame_common.bmp") {}
+CFirmwareResetDlg::CFirmwareResetDlg(GuiState& gui, QWidget* parent, int textEntry)
+    : CSecondaryDlg(gui, parent, 429, 140, u"skins\\Frame_common.bmp"), textEntry_(textEntry) {}
 
 void CFirmwareResetDlg::InitUI(const CRect&) {
   AddCloseButton(405, 4, 420, 19);
   AddTextButton(kIdOk, 260, 110, 329, 130, kTextOk);
   AddTextButton(kIdCancel, 350, 110, 419, 130, kTextCancel);
-  AddText(kIdText, 0, 60, 429, 108, Gui().Language.Text(kTextResetConfirm), kTextGrey,
+  AddText(kIdText, 0, 60, 429, 108, Gui().Language.Text(textEntry_), kTextGrey,
           DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Asks the user to confirm resetting the mouse to its defaults.
+// Asks the user to confirm resetting the mouse to its defaults, or another step that cannot
+// be taken back (the text entry says which): OK or Enter confirms.
 #include "dialogs/CSecondaryDlg.h"
+#include "lang/LanguageEntries.h"
 
 namespace corvane {
 
@@ -10,7 +12,7 @@ class CFirmwareResetDlg : public CSecondaryDlg {
  public:
   static constexpr unsigned kIdText = 3001;
 
-  explicit CFirmwareResetDlg(GuiState& gui, QWidget* parent = nullptr);
+  explicit CFirmwareResetDlg(GuiState& gui, QWidget* parent = nullptr, int textEntry = kTextResetConfirm);
 
   void InitUI(const CRect& client) override;
   LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
@@ -21,6 +23,8 @@ class CFirmwareResetDlg : public CSecondaryDlg {
  private:
   LRESULT OnOk(WPARAM wParam, LPARAM lParam);
   void Confirm();
+
+  int textEntry_;
 };
 
 }  // namespace corvane

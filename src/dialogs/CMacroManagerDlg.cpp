@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "base/UnicodeTextFile.h"
 #include "dialogs/CAttentionDlg.h"
+#include "dialogs/CFirmwareResetDlg.h"
 #include "lang/LanguageEntries.h"
 #include "macros/MacroLibraryFile.h"
 #include "platform/KeyboardHookKeys.h"
@@ -19,6 +21,7 @@
 #include "skin/CStaticText.h"
 #include "skin/CVScrollBar.h"
 #include "skin/CWndPopup.h"
+#include "skin/DigitKeys.h"
 #include "skin/DrawTextW.h"
 #include "skin/GuiState.h"
 #include "skin/SkinFiles.h"
@@ -51,6 +54,7 @@ bool CMacroManagerDlg::OnInitDialog() {
   MacroLibrary& lib = app_.Macros;
   lib.CurrentMacroLocation = MacroLocation::None();
   lib.CollapseAllFolders();
+  openedLibrary_ = MacroLibraryText(lib, MacroLocation::None());
   tree_->SetTopRow(0);
   SelectionChanged();
   return true;
@@ -178,10 +182,14 @@ void CMacroManagerDlg::DrawDialog(QPainter& dc, const CRect& client) {
 LRESULT CMacroManagerDlg::OnMessage(unsigned msg, WPARAM wParam, LPARAM code) {
   switch (msg) {
     case kIdClose:
+    case kIdOk:
       if (code == kNotifyClick) {
         ReleaseControlImages();
-        EndDialog(IDCANCEL);
+        EndDialog(msg == kIdOk ? IDOK : IDCANCEL);
       }
+      return 0;
+    case kIdCancel:
+      if (code == kNotifyClick) DiscardChanges();
       return 0;
     case kIdRecord:
       if (code == kNotifyClick) {
@@ -279,14 +287,7 @@ bool CMacroManagerDlg::eventFilter(QObject* watched, QEvent* event) {
   // macro: a character other than a digit typed into a field is warned about (and then
   // typed all the same).
   if (event->type() == QEvent::KeyPress && (watched == countEdit_ || watched == delayEdit_) && !recording_) {
-    const auto* e = static_cast<const QKeyEvent*>(event);
-    const int key = e->key();
-    const bool control = key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter ||
-                         key == Qt::Key_Escape;
-    if (!control && !e->text().isEmpty()) {
-      const QChar c = e->text().front();
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) Attention(kTextDigitsOnly);
-    }
+    if (TypesNonDigit(*static_cast<const QKeyEvent*>(event))) Attention(kTextDigitsOnly);
   }
   return CDlgBase::eventFilter(watched, event);
 }
@@ -305,6 +306,42 @@ void CMacroManagerDlg::done(int r) {
 }
 
 void CMacroManagerDlg::SaveLibrary() { SaveMacroLibraryFile(app_.DataFolder, app_.Macros); }
+
+namespace {
+
+// A library's text read back with every folder closed: opening a folder to look into it
+// is not a change worth asking about.
+std::u16string ContentOf(const std::u16string& text) {
+  UnicodeTextWriter bytes;
+  bytes.Write(text);
+  MacroLibrary library;
+  MacroLocation selection;
+  LoadMacroLibraryBytes(bytes.Bytes(), library, selection);
+  library.CollapseAllFolders();
+  return MacroLibraryText(library, MacroLocation::None());
+}
+
+}  // namespace
+
+void CMacroManagerDlg::DiscardChanges() {
+  if (recording_) StopRecording();
+  const std::u16string now = MacroLibraryText(app_.Macros, MacroLocation::None());
+  if (now != openedLibrary_ && ContentOf(now) != ContentOf(openedLibrary_)) {
+    CFirmwareResetDlg ask(Gui(), this, kTextMacroDiscardChanges);
+    if (ask.DoModal() != IDOK) return;
+  }
+  if (now != openedLibrary_) {
+    UnicodeTextWriter bytes;
+    bytes.Write(openedLibrary_);
+    MacroLibrary opened;
+    MacroLocation selection;
+    LoadMacroLibraryBytes(bytes.Bytes(), opened, selection);
+    currentMacro_ = nullptr;
+    app_.Macros = std::move(opened);
+  }
+  ReleaseControlImages();
+  EndDialog(IDCANCEL);
+}
 
 void CMacroManagerDlg::Attention(int entry) {
   CAttentionDlg box(Gui(), u"", Gui().Language.Text(entry), this);

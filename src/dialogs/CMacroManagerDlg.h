@@ -3,7 +3,9 @@
 // on the right, recording from the keyboard hook (real or fixed delays), inserting,
 // editing and deleting steps, the macro's playback mode and count, and a context menu
 // to create, rename, delete, import and export. It works directly on the program's
-// library and writes the library file whenever recording stops and however it ends.
+// library and writes the library file whenever recording stops and however it ends. OK
+// and the cross keep what was done; Cancel puts the library back as it was when the
+// window opened, asking first when anything was changed.
 #include <functional>
 
 #include <QImage>
@@ -133,6 +135,8 @@ class CMacroManagerDlg : public CDlgBase {
   void OnHookKey(std::uint8_t key, std::uint32_t lParam);
   void SetRecordButton(bool checked);
   void SaveLibrary();
+  // Cancel: the library as it was at the opening, once the user agrees to lose the changes.
+  void DiscardChanges();
 
   // Steps.
   void EditStep();
@@ -156,6 +160,7 @@ class CMacroManagerDlg : public CDlgBase {
   std::uint32_t lastStamp_ = 0;
   int fixedDelay_ = kDefaultFixedDelay;
   bool librarySaved_ = false;
+  std::u16string openedLibrary_;  // the library's text when the window opened
   bool localNoteShown_ = false;
 
   CEditShowList* tree_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "lang/LanguageEntries.h"
+#include "skin/DigitKeys.h"
 #include "skin/GuiState.h"
 #include "skin/MessageMap.h"
 
@@ -50,10 +51,7 @@ bool CMacroSmallDlg::FilterEditKeys(QKeyEvent* e, bool digitsOnly) {
     return true;
   }
   if (e->key() == Qt::Key_Escape) return true;
-  if (digitsOnly && e->key() != Qt::Key_Backspace && !e->text().isEmpty()) {
-    const QChar c = e->text().front();
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) ShowAttention(kTextDigitsOnly);
-  }
+  if (digitsOnly && TypesNonDigit(*e)) ShowAttention(kTextDigitsOnly);
   return false;
 }
 

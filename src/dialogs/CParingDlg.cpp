@@ -21,7 +21,8 @@ CParingDlg::~CParingDlg() = default;
 
 void CParingDlg::InitUI(const CRect&) {
   AddCloseButton(405, 4, 420, 19);
-  AddText(kIdStatus, 20, 40, 409, 160, Gui().Language.Text(PairingTexts::kInitial), kTextGrey,
+  const int initial = ReceiverToPair(session_.Link()) ? PairingTexts::kInitial : kTextPairingNoReceiver;
+  AddText(kIdStatus, 20, 40, 409, 160, Gui().Language.Text(initial), kTextGrey,
           DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL);
   // The start button ends half a design pixel short of 265.
   CRect start = Design(161, 160, 265, 190);
@@ -44,6 +45,12 @@ void CParingDlg::ShowStatus(int languageText) {
 }
 
 void CParingDlg::Start() {
+  // Without a receiver the wait would end in a "paired" that never happened (the cable's
+  // link is up already): the user is told there is nothing to pair instead.
+  if (pairing_.State() == PairingState::Idle && !ReceiverToPair(session_.Link())) {
+    ShowStatus(kTextPairingNoReceiver);
+    return;
+  }
   const PairingStart start = pairing_.Start();
   if (start.sendRequest) {
     // Following the receiver's stream from before the request, so its answer is not

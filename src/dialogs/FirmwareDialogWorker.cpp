@@ -16,8 +16,15 @@ std::atomic<int> g_runningUpdates{0};
 // window does not take its disappearance for the user unplugging the last device.
 class QueuedFirmwareObserver final : public FirmwareObserver {
  public:
-  QueuedFirmwareObserver(FirmwareReportQueue& queue, const FirmwareDialogSink& sink, DeviceLink& windowLink)
-      : queue_(queue), sink_(sink), windowLink_(windowLink) {}
+  QueuedFirmwareObserver(FirmwareReportQueue& queue, const FirmwareDialogSink& sink, DeviceLink& windowLink,
+                         std::shared_ptr<UpdateAnswer> answer)
+      : queue_(queue), sink_(sink), windowLink_(windowLink), answer_(std::move(answer)) {}
+
+  bool ConfirmUpdate() override {
+    if (!sink_.confirm) return true;
+    queue_.Post([f = sink_.confirm, answer = answer_] { answer->Give(f()); });
+    return answer_->Wait();
+  }
 
   void DeviceChecksum(const std::u16string& text) override {
     queue_.Post([f = sink_.deviceChecksum, text] { f(text); });
@@ -39,6 +46,7 @@ class QueuedFirmwareObserver final : public FirmwareObserver {
   FirmwareReportQueue& queue_;
   const FirmwareDialogSink& sink_;
   DeviceLink& windowLink_;
+  std::shared_ptr<UpdateAnswer> answer_;
   bool restartAnnounced_ = false;
 };
 
@@ -46,11 +54,30 @@ class QueuedFirmwareObserver final : public FirmwareObserver {
 
 bool FirmwareUpdateRunning() { return g_runningUpdates.load() > 0; }
 
+void UpdateAnswer::Give(bool yes) {
+  {
+    std::lock_guard lock(mutex_);
+    if (answer_) return;  // the first answer holds
+    answer_ = yes;
+  }
+  given_.notify_all();
+}
+
+bool UpdateAnswer::Wait() {
+  std::unique_lock lock(mutex_);
+  given_.wait(lock, [this] { return answer_.has_value(); });
+  return *answer_;
+}
+
 FirmwareDialogWorker::FirmwareDialogWorker(DeviceSession& session, const LanguageTable& language,
                                            const LoadedImages& images)
     : session_(session), language_(language), images_(images) {}
 
-FirmwareDialogWorker::~FirmwareDialogWorker() { Wait(); }
+FirmwareDialogWorker::~FirmwareDialogWorker() {
+  // A question nobody will answer any more: the update does not start.
+  if (answer_) answer_->Give(false);
+  Wait();
+}
 
 bool FirmwareDialogWorker::Start(QObject* target, FirmwareDialogSink sink) {
   if (running_) return false;
@@ -58,6 +85,7 @@ bool FirmwareDialogWorker::Start(QObject* target, FirmwareDialogSink sink) {
   running_ = true;
   ++g_runningUpdates;
   queue_ = std::make_unique<FirmwareReportQueue>(target);
+  answer_ = std::make_shared<UpdateAnswer>();
   thread_ = std::thread([this, sink = std::move(sink)] { Run(sink); });
   return true;
 }
@@ -74,7 +102,7 @@ void FirmwareDialogWorker::Run(const FirmwareDialogSink& sink) {
     // through the same HID stack, trace and pause service.
     DeviceLink link(session_.Backend(), session_.GetPause());
     link.ScanDevices();
-    QueuedFirmwareObserver observer(*queue_, sink, session_.Link());
+    QueuedFirmwareObserver observer(*queue_, sink, session_.Link(), answer_);
     result = RunFirmwareCheck(link, language_, images_, observer);
     link.CloseFeatureHandles();
   }

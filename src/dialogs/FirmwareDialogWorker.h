@@ -6,7 +6,10 @@
 // on the window's thread only. Everything the update shows reaches the dialog through a
 // locked queue that the window's thread empties: only that thread touches controls.
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <memory>
 #include <thread>
 
@@ -28,6 +31,22 @@ struct FirmwareDialogSink {
   std::function<void(const FirmwareStatus&)> status;
   std::function<void(const FirmwareProgress&)> progress;
   std::function<void(const FirmwareResult&)> finished;
+  // Whether to write the mouse, asked once the check has found it needs the firmware;
+  // the worker waits for the answer. Unset: yes.
+  std::function<bool()> confirm;
+};
+
+// The user's answer to the update question, handed from the window's thread to the
+// worker waiting for it.
+class UpdateAnswer {
+ public:
+  void Give(bool yes);
+  bool Wait();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable given_;
+  std::optional<bool> answer_;
 };
 
 class FirmwareDialogWorker {
@@ -55,6 +74,8 @@ class FirmwareDialogWorker {
   // Made on the window's thread by Start; lives until the worker is gone, so a report
   // still queued when the thread ends is delivered or dropped with it, never run late.
   std::unique_ptr<FirmwareReportQueue> queue_;
+  // The open question, if any: a worker destroyed while it waits for one is told no.
+  std::shared_ptr<UpdateAnswer> answer_;
   std::thread thread_;
   std::atomic<bool> running_{false};
 };

@@ -230,6 +230,13 @@ enum LanguageEntry : int {
   kTextMouseSettingsMissing = 312,
   kTextResetNotTaken = 313,
   kTextUploadNotTaken = 314,
+  kTextBatteryNotReported = 315,  // tray tool tip after kTextTrayBattery
+  kTextPairingNoReceiver = 316,
+  kTextFwConfirm = 317,
+  kTextFwCannotCancel = 318,
+  kTextFwNotConfirmed = 319,
+  kTextBrowserMissing = 321,  // followed by the project's web address
+  kTextMacroDiscardChanges = 322,
 
   // Pointer settings.
   kTextTiltSpeed = 320,  // caption of slider 2042

@@ -19,9 +19,14 @@ class DeviceLink;
 struct DeviceUploadState;
 class Launcher;
 
+// The battery level before any report has told it. The mouse has no request for its
+// level: it reports it when it changes, so until then the level is shown as unknown
+// rather than as a full battery nobody measured.
+constexpr int kBatteryUnknown = -1;
+
 // Values the window shows, filled from the reports.
 struct StatusValues {
-  std::atomic<int> BatteryLevel{100};  // percent
+  std::atomic<int> BatteryLevel{kBatteryUnknown};  // percent, or kBatteryUnknown
   std::atomic<int> ChargeState{0};     // 0 not charging, 1 charging, 2 full
   int LastDeviceDpiLevel = 2;          // the DPI level of the last report
   std::array<int, kRoleCount> LastQuickLaunch{};  // per reader

@@ -286,7 +286,30 @@ bool WriteProfileFile(const ProfileRecord& record, const std::filesystem::path& 
   return writer.Commit(path, reason);
 }
 
-bool ReadProfileFile(SettingsStore& ctx, const LanguageTable&, int p, const std::filesystem::path& path,
+namespace {
+
+bool NameTakenByAnother(const ProfileTable& profiles, int p, std::u16string_view name) {
+  for (int q = 0; q < kProfileCount; ++q)
+    if (q != p && profiles[q].ProfileName() == name) return true;
+  return false;
+}
+
+// An imported profile keeps its stored name unless another profile has it (a file
+// exported from "Profile 1" and imported into slot 3 would give two tabs of one name):
+// then it takes the name a new profile in its slot gets, numbered on should that be
+// taken too.
+void GiveDistinctName(ProfileTable& profiles, const LanguageTable& language, int p) {
+  ProfileRecord& record = profiles[p];
+  if (!NameTakenByAnother(profiles, p, record.ProfileName())) return;
+  const std::u16string base = DefaultProfileName(language, p);
+  std::u16string name = base;
+  for (int n = 2; NameTakenByAnother(profiles, p, name); ++n) name = base + u" (" + FormatDecimal(n) + u")";
+  record.SetProfileName(name);
+}
+
+}  // namespace
+
+bool ReadProfileFile(SettingsStore& ctx, const LanguageTable& language, int p, const std::filesystem::path& path,
                      std::string* reason) {
   if (p < 0 || p >= kProfileCount) return false;
   std::string bytes, why;
@@ -294,7 +317,10 @@ bool ReadProfileFile(SettingsStore& ctx, const LanguageTable&, int p, const std:
   if (status == FileReadStatus::Ok) {
     UnicodeTextReader reader;
     reader.OpenBytes(bytes);
-    if (ParseProfileFile(reader, ctx.Profiles[p])) return true;
+    if (ParseProfileFile(reader, ctx.Profiles[p])) {
+      GiveDistinctName(ctx.Profiles, language, p);
+      return true;
+    }
     why = DescribeTextDamage(bytes);
     if (why.empty()) why = "not a complete profile file";
   }

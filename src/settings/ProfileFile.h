@@ -32,9 +32,10 @@ bool RecoverProfileFile(UnicodeTextReader& reader, ProfileRecord& record);
 // (reason, when given, says why: "permission denied", "not a regular file").
 bool WriteProfileFile(const ProfileRecord& record, const std::filesystem::path& path, std::string* reason = nullptr);
 
-// Reads a chosen file (an import) into profile p. When it is missing, not a regular file,
-// unreadable or not a profile file, profile p is left exactly as it was, nothing is
-// written, the result is false and reason says why.
+// Reads a chosen file (an import) into profile p. A stored name another profile has is
+// replaced by the name a new profile in slot p gets (numbered on when that is taken too).
+// When the file is missing, not a regular file, unreadable or not a profile file, profile
+// p is left exactly as it was, nothing is written, the result is false and reason says why.
 bool ReadProfileFile(SettingsStore& settings, const LanguageTable& language, int p, const std::filesystem::path& path,
                      std::string* reason = nullptr);
 

@@ -56,6 +56,9 @@ void CBattery::Draw(QPainter& dc, CRect) {
       fill_.Draw(dc, rect_.ToQRectF());
       chargingSymbol_.Draw(dc, rect_.ToQRectF());
       break;
+    case kUnknown:
+      empty_.Draw(dc, rect_.ToQRectF());
+      break;
     default:
       empty_.Draw(dc, rect_.ToQRectF());
       DrawFill(dc, fill_, level_);

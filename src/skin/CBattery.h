@@ -12,7 +12,8 @@ constexpr unsigned kBatteryId = 3406;
 
 class CBattery : public CControlBase {
  public:
-  enum Mode { kNormal = 0, kCharging = 1, kFull = 2 };
+  // kUnknown: no level known yet; only the empty frame is drawn.
+  enum Mode { kNormal = 0, kCharging = 1, kFull = 2, kUnknown = 3 };
 
   CBattery(ControlHost* parent, unsigned id, CRect rect, std::u16string text, bool visible = true,
            bool shown = true);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "skin/CComboButton.h"
 #include "skin/CWndPopup.h"
 #include "skin/GuiState.h"
 #include "skin/OpenPopupTable.h"
@@ -269,8 +270,14 @@ void CDlgBase::ClosePopupsOfHiddenControls() {
   for (int slot = 0; slot < kPopupSlotCount; ++slot) {
     const CWndPopup* popup = PopupSlot(slot);
     if (!popup) continue;
-    const CControlBase* owner = FindControl(static_cast<unsigned>(popup->OwnerId()));
-    if (owner && !(owner->Visible() && owner->Shown())) ClosePopup(slot);
+    CControlBase* owner = FindControl(static_cast<unsigned>(popup->OwnerId()));
+    if (!owner || (owner->Visible() && owner->Shown())) continue;
+    ClosePopup(slot);
+    // A drop-down list's button shows its list as open until told otherwise.
+    if (auto* combo = dynamic_cast<CComboButton*>(owner)) {
+      combo->SetPopupOpen(false);
+      combo->SetState(0);
+    }
   }
 }
 

@@ -6,6 +6,10 @@
 
 namespace corvane {
 
+namespace {
+constexpr double kDisabledOpacity = 0.35;
+}  // namespace
+
 CImageButton::CImageButton(ControlHost* parent, unsigned id, CRect rect, std::u16string text,
                            unsigned textFormat, bool visible, bool shown, bool disabled)
     : CControlBase(parent, id, rect, std::move(text), visible, shown, disabled), format_(textFormat) {}
@@ -16,9 +20,14 @@ bool CImageButton::LoadHoverImage(std::u16string_view skinName) { return hover_.
 void CImageButton::Draw(QPainter& dc, CRect) {
   // Without a normal picture the button is not drawn at all, caption included.
   if (!normal_.HasSlot()) return;
+  // An unavailable button is drawn faded, so that it does not look like one that ignores
+  // its click.
+  dc.save();
+  if (disabled_) dc.setOpacity(kDisabledOpacity);
   (state_ == 0 ? normal_ : hover_).Draw(dc, rect_.ToQRectF());
   const COLORREF colour = state_ == 0 ? kTextGrey : state_ == 1 ? kTextWhite : kTextYellow;
   DrawCaption(dc, QString::fromStdU16String(text_), colour, format_, marginLeft_, marginRight_);
+  dc.restore();
 }
 
 bool CImageButton::OnMouseMove(unsigned, int x, int y) {

@@ -426,6 +426,11 @@ TEST(MainWindowBatteryTest, Timer110ShowsTheLevelAndStepsTheAnimation) {
   CControlBase* text = dlg->FindControl(mainwnd::kBatteryText);
   ASSERT_NE(battery, nullptr);
   ASSERT_NE(text, nullptr);
+  // Until the mouse reports its level, the gauge and the text say it is not known.
+  EXPECT_EQ(battery->Mode(), CBattery::kUnknown);
+  dlg->OnTimer(kTimerBattery);
+  EXPECT_EQ(battery->Mode(), CBattery::kUnknown);
+  EXPECT_EQ(text->GetText(), u"--%");
   StatusValues& values = dlg->Decoder()->Values();
   values.BatteryLevel = 64;
   values.ChargeState = CBattery::kCharging;

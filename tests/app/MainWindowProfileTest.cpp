@@ -62,12 +62,23 @@ TEST_F(MainWindowProfileTest, ControlsShowTheCurrentProfile) {
          return Control<CCheckButton>(kDpiEnableFirst + 2).Checked() &&
                 !Control<CCheckButton>(kDpiEnableFirst + 1).Checked();
        }},
-      {"DPI step on slider, radio and value", [](ProfileRecord& p) { p.XYSettingX[3] = 10; },
+      {"DPI step on slider, radio and value",
+       [](ProfileRecord& p) {
+         p.XYSettingX[3] = 10;
+         p.XYSettingY[3] = 10;
+       },
        [&] {
          const int dpi = DpiOfStep(ctx->App.Dpi, 10);
          return Control<CVerticalSliderControl>(kDpiSliderFirst + 3).Value() == 10 &&
                 Control<CDPIRadioButton>(kDpiRadioFirst + 3).DpiValue() * 50 == dpi &&
                 Text(kDpiValueFirst + 3) == QString::number(dpi).toStdU16String();
+       }},
+      {"X and Y apart: the value names both", [](ProfileRecord& p) { p.XYSettingY[3] = 12; },
+       [&] {
+         return Text(kDpiValueFirst + 3) == QString("%1\u00D7%2")
+                                                 .arg(DpiOfStep(ctx->App.Dpi, 10))
+                                                 .arg(DpiOfStep(ctx->App.Dpi, 12))
+                                                 .toStdU16String();
        }},
       {"current DPI level", [](ProfileRecord& p) { p.CurrentDPILevel = 2; },
        [&] { return (ctx->Gui.DpiRadioSelection & 0xFF) == 0x07; }},

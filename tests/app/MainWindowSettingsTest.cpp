@@ -288,13 +288,19 @@ TEST_F(MainWindowSettingsTest, APickedSlotColourShowsInEveryModeThatShowsSlots) 
     const float s = d.Gui().SkinScale;
     EXPECT_TRUE(d.PickAt(static_cast<int>(100 * s), static_cast<int>(60 * s)));
     picked = d.Colour();
-    d.RunOk();
+    // Confirmed with the mouse, as a user does: the window that opened the palette from
+    // its double click must not use what it knew of the pointer from before.
+    Click(&d, Inside(d.FindControl(kIdOk)->GetRect()));
   });
   const QPoint slot = Centre(kLightingSlotFirst + 2);
   Hover(slot);
   DoubleClick(dlg.get(), slot);
   ASSERT_TRUE(answer.Ran());
   EXPECT_TRUE(dlg->TimerActive(kTimerApply));
+  // The first click afterwards, without moving, reaches the slot again.
+  ModalScript<CColorPaletteDlg> again([&](CColorPaletteDlg& d) { d.reject(); });
+  DoubleClick(dlg.get(), slot);
+  EXPECT_TRUE(again.Ran());
   for (int mode = 0; mode <= 7; ++mode) {
     p.Lighting1ModeValue[0] = static_cast<std::uint8_t>(mode);
     Show();

@@ -10,6 +10,8 @@
 #include "platform/DesktopShell.h"
 #include "settings/ConfigTable.h"
 #include "settings/ProfileFile.h"
+#include "session/StoredFilesGuard.h"
+#include "base/TextUtil.h"
 #include "support/ApplyCliHelpers.h"
 
 namespace corvane::testing {
@@ -81,6 +83,32 @@ TEST_F(MainWindowToolsTest, ResetSendsWhatCorvanectlSendsAndKeepsTheName) {
   EXPECT_TRUE(NewFrames().empty());
 }
 
+// The reset writes the current profile's file at once; the window's next save must know
+// that write as its own, or it takes it for another program's and drops what is pending.
+TEST_F(MainWindowToolsTest, ResetKeepsThePendingChangeOfAnotherProfile) {
+  Open();
+  if (!Control(kPollingRadioFirst + 2)->Visible()) ClickControl(kHeaderPolling);
+  ClickControl(kPollingRadioFirst + 2);  // 500 Hz on profile 1
+  RunApply();
+  ASSERT_EQ(App().Profiles[0].PollingRateValue[0], 2);
+  ClickControl(kProfileTabFirst + 1);
+  ModalResponder answer(&ConfirmReset);
+  ClickControl(kFactoryReset);
+  ASSERT_TRUE(dlg->TimerActive(kTimerSave));
+  dlg->OnTimer(kTimerSave);
+  EXPECT_TRUE(answer.messages.empty()) << Utf8(answer.messages.empty() ? u"" : answer.messages[0]);
+  EXPECT_EQ(App().Config.CurrentProfileSlot(), 1);
+  EXPECT_EQ(App().Profiles[0].PollingRateValue[0], 2);
+  ProfileRecord saved;
+  UnicodeTextReader reader;
+  ASSERT_TRUE(reader.Open(ProfileSlotPath(App(), 0)));
+  ASSERT_TRUE(ParseProfileFile(reader, saved));
+  EXPECT_EQ(saved.PollingRateValue[0], 2);
+  StoredFilesStamp seen;
+  ReloadStoredFiles(App(), seen);
+  EXPECT_EQ(App().Config.CurrentProfileSlot(), 1) << "config.ini keeps the tab chosen before the reset";
+}
+
 TEST_F(MainWindowToolsTest, ResetCancelledOrNotTakenChangesNothing) {
   Open();
   Current().Buttons[2].Value = {0x00, 0x00, 0x00};
@@ -150,14 +178,44 @@ TEST_F(MainWindowToolsTest, MouseSettingsOpenTheFirstDesktopToolThatExists) {
   }
 }
 
-TEST_F(MainWindowToolsTest, LogoOpensTheProjectPage) {
+// The logo hands the page to xdg-open; when that finds no browser (it exits at once with
+// an error) or there is no xdg-open, the user is told where the page is.
+TEST_F(MainWindowToolsTest, LogoOpensTheProjectPageOrSaysWhereItIs) {
+  struct Case {
+    const char* name;
+    const char* opener;  // the xdg-open on the search path; nullptr: none
+    bool told;
+  };
+  const Case cases[] = {
+      {"BrowserOpens", "exit 0", false},
+      {"NoBrowser", "exit 3", true},
+      {"NoOpener", nullptr, true},
+  };
   Open();
-  auto shell = std::make_unique<RecordingShell>(std::vector<QString>{});
-  RecordingShell* seen = shell.get();
-  dlg->SetDesktopShell(std::move(shell));
-  ClickControl(kLogo);
-  ASSERT_EQ(seen->urls.size(), 1u);
-  EXPECT_TRUE(seen->urls[0].startsWith("https://"));
+  const QByteArray path = qgetenv("PATH");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string binName = std::string("bin-") + c.name;
+    const std::filesystem::path bin = data.Path(binName);
+    std::filesystem::create_directories(bin);
+    if (c.opener) {
+      data.PutBytes(binName + "/xdg-open",
+                    "#!/bin/sh\necho \"$1\" > \"" + (bin / "opened").string() + "\"\n" + c.opener + "\n");
+      std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    qputenv("PATH", QByteArray::fromStdString(bin.string()));
+    dlg->SetDesktopShell(std::make_unique<DesktopShell>());
+    ModalResponder answer;
+    ClickControl(kLogo);
+    qputenv("PATH", path);
+    if (c.opener) {
+      EXPECT_TRUE(std::filesystem::exists(bin / "opened"));
+    }
+    ASSERT_EQ(answer.messages.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_NE(Utf8(answer.messages[0]).find("https://"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST(TrayBatteryIconTest, ToolTipNamesConnectionProfileAndBattery) {
       {{TrayConnection::Receiver, QStringLiteral("P"), 7, 0},
        "Corvane\n" + t(kTextTrayReceiver) + "\n" + t(kTextTrayProfile) + "P\n" + t(kTextTrayBattery) + "7 %"},
       {{TrayConnection::None, QStringLiteral("P"), 7, 0}, "Corvane\n" + t(kTextTrayNoMouse)},
+      {{TrayConnection::Cable, QStringLiteral("P"), kBatteryUnknown, 0},
+       "Corvane\n" + t(kTextTrayCable) + "\n" + t(kTextTrayProfile) + "P\n" + t(kTextTrayBattery) +
+           t(kTextBatteryNotReported)},
   };
   for (const auto& c : cases) EXPECT_EQ(TrayToolTip(language, c.status), c.expected);
 }
@@ -114,6 +117,7 @@ TEST(TrayBatteryIconTest, LowBatteryWarnsOncePerDischarge) {
     bool warns;
   };
   const Step steps[] = {
+      {kBatteryUnknown, 0, false},     // not reported yet: nothing to warn about
       {50, 0, false}, {15, 0, false},  // at the limit: not yet
       {14, 0, true},  {13, 0, false},  // once
       {15, 0, false}, {14, 0, false},  // a wobbling estimate does not warn again
@@ -142,6 +146,7 @@ TEST(TrayBatteryIconTest, WindowReportsConnectionProfileAndBattery) {
     EXPECT_EQ(s.Connection, c.connection) << c.roles;
     EXPECT_EQ(s.ProfileName, QString::fromStdU16String(dlg->App().Profiles[0].ProfileName())) << c.roles;
     if (StatusDecoder* decoder = dlg->Decoder()) {
+      EXPECT_EQ(s.Level, kBatteryUnknown) << "no report yet";
       decoder->Values().BatteryLevel = 12;
       decoder->Values().ChargeState = 1;
       s = dlg->CurrentTrayStatus();

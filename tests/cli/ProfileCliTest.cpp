@@ -126,7 +126,11 @@ TEST(ProfileCli, ExportAndImportMoveAProfileBetweenSlots) {
 
   const auto run = f.Run({"profile", "import", "4", file.string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(f.folder.Bytes("config/default4.psf"), f.folder.Bytes("travel.psf"));
+  // Profile 1 is still "Travel": the copy takes the name of a new profile in its slot.
+  EXPECT_EQ(f.SlotLine(4, 2), u"ProfileName=Profile 5");
+  auto copied = testing::Utf16Lines(f.folder.Bytes("travel.psf"));
+  copied[1] = u"ProfileName=Profile 5";
+  EXPECT_EQ(testing::Utf16Lines(f.folder.Bytes("config/default4.psf")), copied);
   EXPECT_EQ(f.Run({"profile", "export", "1", f.folder.Path("no/such/dir/x.psf").string()}).status, 1);
 }
 

@@ -1,5 +1,6 @@
-// The firmware dialog against the simulated cable mouse: an update runs to its end while
-// the window keeps handling events, closing is refused while the mouse is being written,
+// The firmware dialog against the simulated cable mouse: the update is asked for first and
+// then runs to its end while the window keeps handling events, a "no" writes nothing,
+// Cancel and close are unavailable (and say why) while the mouse is being written,
 // a pulled cable ends the update with the cable message and leaves a dialog that closes,
 // and without a cable mouse the attention box asks for one.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +17,7 @@
 #include "device/sim/SimBackend.h"
 #include "dialogs/CAttentionDlg.h"
 #include "dialogs/CCheckFWDlg.h"
+#include "dialogs/CFirmwareResetDlg.h"
 #include "dialogs/FirmwareDialog.h"
 #include "dialogs/FirmwareDialogWorker.h"
 #include "session/AppContext.h"
@@ -26,6 +29,29 @@
 
 namespace corvane::testing {
 namespace {
+
+// Answers the update question while it lives, counting how often it came.
+class UpdateQuestion {
+ public:
+  explicit UpdateQuestion(bool yes) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this, yes] {
+      auto* ask = qobject_cast<CFirmwareResetDlg*>(QApplication::activeModalWidget());
+      if (!ask || ask == last_) return;
+      last_ = ask;
+      ++asked;
+      text = ask->FindControl(CFirmwareResetDlg::kIdText)->GetText();
+      Click(ask, Inside(ask->FindControl(yes ? kIdOk : kIdCancel)->GetRect()));
+    });
+    timer_.start();
+  }
+  int asked = 0;
+  std::u16string text;
+
+ private:
+  QPointer<QWidget> last_;
+  QTimer timer_;
+};
 
 class FirmwareDialogTest : public ::testing::Test {
  protected:
@@ -60,20 +86,27 @@ TEST_F(FirmwareDialogTest, UpdateRunsToTheDoneTextWhileTheWindowKeepsHandlingEve
   const std::uint32_t carried = images.ApplicationHeader.CS();
   ASSERT_NE(session->Sim()->State().firmware.RunningChecksum(), carried);
 
+  UpdateQuestion question(true);
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdImageChecksum), ImageChecksumText(carried));
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdProgressText), u"0%");
 
-  bool sawBusy = false;
+  bool sawWriting = false;
   const bool ended = PumpUntil([&] {
-    sawBusy = sawBusy || dlg.Busy();
+    sawWriting = sawWriting || (dlg.Writing() && dlg.FindControl(kIdCancel)->Disabled() &&
+                                dlg.FindControl(CCheckFWDlg::kIdWritingNote)->Shown());
     return dlg.CheckResult().has_value();
   });
   ASSERT_TRUE(ended);
-  EXPECT_TRUE(sawBusy);
+  EXPECT_EQ(question.asked, 1);
+  EXPECT_EQ(question.text, LanguageText(kTextFwConfirm));
+  EXPECT_TRUE(sawWriting);
   EXPECT_FALSE(dlg.Busy());
+  // Ended: Cancel is a button again, and the note is gone.
+  EXPECT_FALSE(dlg.FindControl(kIdCancel)->Disabled());
+  EXPECT_FALSE(dlg.FindControl(CCheckFWDlg::kIdWritingNote)->Shown());
   EXPECT_FALSE(FirmwareUpdateRunning());
 
   EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::Updated);
@@ -98,13 +131,34 @@ TEST_F(FirmwareDialogTest, MouseAlreadyHoldingTheImageGetsTheUpToDateText) {
   auto session = OpenSession({DeviceRole::Wired}, true);
   ASSERT_TRUE(session);
   session->Sim()->Access([](SimDevice& d) { d.MutableState().firmware.InstallApplication(ApplicationImage()); });
+  UpdateQuestion question(true);
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
   ASSERT_TRUE(PumpUntil([&] { return dlg.CheckResult().has_value(); }));
   EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::UpToDate);
+  EXPECT_EQ(question.asked, 0) << "nothing to write, nothing to ask";
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdStatus), LanguageText(293));
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdProgressText), u"0%");
+}
+
+// "No" to the question: nothing is written, the dialog says so and closes.
+TEST_F(FirmwareDialogTest, AnUpdateTheUserDeclinesWritesNothing) {
+  auto session = OpenSession({DeviceRole::Wired}, true);
+  ASSERT_TRUE(session);
+  const std::uint32_t before = session->Sim()->State().firmware.RunningChecksum();
+  UpdateQuestion question(false);
+  CCheckFWDlg dlg(*gui, *session);
+  dlg.EnsureInitialized();
+  dlg.show();
+  ASSERT_TRUE(PumpUntil([&] { return dlg.CheckResult().has_value(); }));
+  EXPECT_EQ(question.asked, 1);
+  EXPECT_EQ(dlg.CheckResult()->outcome, FirmwareOutcome::NotConfirmed);
+  EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdStatus), LanguageText(kTextFwNotConfirmed));
+  EXPECT_EQ(session->Sim()->State().firmware.RunningChecksum(), before);
+  EXPECT_FALSE(dlg.Writing());
+  Click(&dlg, Inside(dlg.FindControl(kIdCancel)->GetRect()));
+  EXPECT_FALSE(dlg.isVisible());
 }
 
 // Each way of closing the window while the mouse is being written.
@@ -128,6 +182,7 @@ TEST_F(FirmwareDialogTest, ClosingIsRefusedWhileTheMouseIsWrittenAndWorksOnceThe
   // Real pauses: the update takes over a minute, long enough to try every way out.
   auto session = OpenSession({DeviceRole::Wired}, false);
   ASSERT_TRUE(session);
+  UpdateQuestion question(true);
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();
@@ -162,6 +217,7 @@ TEST_F(FirmwareDialogTest, CablePulledMidApplicationEndsWithTheCableMessageAndTh
   // Well into the application blocks (the worker's own scan and the loader check come
   // first).
   session->Sim()->Access([](SimDevice& d) { d.Faults().unplugAtFrame = 400; });
+  UpdateQuestion question(true);
   CCheckFWDlg dlg(*gui, *session);
   dlg.EnsureInitialized();
   dlg.show();

@@ -590,8 +590,8 @@ TEST_F(MacroManagerTest, ExportAndImportThroughTheFileDialogs) {
 }
 
 TEST_F(MacroManagerTest, LibraryIsWrittenHoweverTheWindowEnds) {
-  enum class End { CloseButton, MainWindowCloses, Destroyed };
-  for (End end : {End::CloseButton, End::MainWindowCloses, End::Destroyed}) {
+  enum class End { CloseButton, OkButton, MainWindowCloses, Destroyed };
+  for (End end : {End::CloseButton, End::OkButton, End::MainWindowCloses, End::Destroyed}) {
     SCOPED_TRACE(static_cast<int>(end));
     std::filesystem::remove(MacroLibraryFilePath(data.Root()));
     ctx.Macros.ClearLibrary();
@@ -601,6 +601,7 @@ TEST_F(MacroManagerTest, LibraryIsWrittenHoweverTheWindowEnds) {
     ClickControl(CMacroManagerDlg::kIdNewMacro);
     ASSERT_NE(ctx.Macros.NodeAt(MacroLocation::Top(0)), nullptr);
     if (end == End::CloseButton) ClickControl(kIdClose);
+    if (end == End::OkButton) ClickControl(kIdOk);
     if (end == End::MainWindowCloses) {
       CloseOpenPopups(*gui);  // what the main window does when the mouse goes away
       EXPECT_TRUE(PumpUntil([&] { return !dlg->isVisible(); }));
@@ -613,6 +614,66 @@ TEST_F(MacroManagerTest, LibraryIsWrittenHoweverTheWindowEnds) {
     EXPECT_EQ(disk.NodeAt(MacroLocation::Top(0))->MacroItemName, u"Made");
     dlg.reset();
     EXPECT_EQ(gui->OpenPopupTable[0], nullptr);
+  }
+}
+
+// Cancel leaves the library as the window found it: with changes it asks first (and a "no"
+// keeps the window and the changes); opening a folder to look is no change.
+TEST_F(MacroManagerTest, CancelPutsTheLibraryBackAfterAsking) {
+  struct Case {
+    const char* name;
+    bool change;      // a macro is made in the window
+    bool openFolder;  // the folder is opened in the window
+    int asked;        // how often the question came
+    bool agree;       // the answer to it
+    bool closed;
+    bool made;        // the new macro is in the library afterwards (memory and file)
+  };
+  const Case cases[] = {
+      {"NothingDone", false, false, 0, false, true, false},
+      {"OnlyLooked", false, true, 0, false, true, false},
+      {"ChangedAndDiscarded", true, false, 1, true, true, false},
+      {"ChangedAndKept", true, false, 1, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(MacroLibraryFilePath(data.Root()));
+    ctx.Macros.ClearLibrary();
+    MacroLocation folder = Add(u"Games", true);
+    MacroLocation inner = folder;
+    ctx.Macros.NewMacro(u"Reload", inner);
+    ASSERT_TRUE(SaveMacroLibraryFile(data.Root(), ctx.Macros));
+    Open();
+    if (c.openFolder) {
+      Click(dlg.get(), TreeRow(0));
+      DoubleClick(dlg.get(), TreeRow(0));
+      ASSERT_EQ(ctx.Macros.NodeAt(folder)->MacroItemFolderIsOpen, 1);
+    }
+    ModalScript answers;
+    if (c.change) {
+      answers.Type("Made");
+      ClickControl(CMacroManagerDlg::kIdNewMacro);
+    }
+    int asked = 0;
+    answers.Then([&](QWidget* w) {
+      ++asked;
+      auto* ask = static_cast<CDlgBase*>(w);
+      Click(ask, Inside(ask->FindControl(c.agree ? kIdOk : kIdCancel)->GetRect()));
+    });
+    ClickControl(kIdCancel);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(dlg->isVisible(), !c.closed);
+    if (!c.closed) ClickControl(kIdOk);
+    EXPECT_FALSE(dlg->isVisible());
+    const MacroLibrary disk = OnDisk();
+    for (const MacroLibrary* lib : {static_cast<const MacroLibrary*>(&ctx.Macros), &disk}) {
+      ASSERT_NE(lib->NodeAt(inner), nullptr);
+      EXPECT_EQ(lib->NodeAt(inner)->MacroItemName, u"Reload");
+      bool made = false;
+      lib->ForEachUsedNode([&](const MacroLocation&, const MacroNode& n) { made = made || n.MacroItemName == u"Made"; });
+      EXPECT_EQ(made, c.made);
+    }
+    dlg.reset();
   }
 }
 

@@ -30,8 +30,14 @@ class PairingDialogTest : public ::testing::Test {
     ctx.Config.ConfigDefaults();
     ctx.Language = NumberedLanguage();
     gui = MakeGuiState(ctx.Language);
+    OpenOn({DeviceRole::Receiver});
+  }
+
+  void OpenOn(std::vector<DeviceRole> roles) {
+    dlg.reset();
+    session.reset();
     DeviceSessionOptions options;
-    options.simulate = std::vector<DeviceRole>{DeviceRole::Receiver};
+    options.simulate = std::move(roles);
     options.noWait = true;
     std::string error;
     session = DeviceSession::Open(options, ctx.Config, error);
@@ -113,6 +119,19 @@ TEST_F(PairingDialogTest, NoMouseToFindFailsAfterTheWaitAndARetryWaitsWithoutANe
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(dlg.get(), &escape);
   EXPECT_FALSE(dlg->isVisible());
+}
+
+// The cable's link is up from the start: without a receiver a wait would end in a
+// "paired" that never happened.
+TEST_F(PairingDialogTest, WithoutAReceiverNothingIsPairedOrClaimed) {
+  OpenOn({DeviceRole::Wired});
+  EXPECT_EQ(dlg->StatusText(), LanguageText(kTextPairingNoReceiver));
+  PressStart();
+  QTest::qWait(kFastTickMs * 10);
+  EXPECT_EQ(dlg->Session().State(), PairingState::Idle);
+  EXPECT_FALSE(dlg->RequestSent());
+  EXPECT_EQ(PairingRequests(), 0);
+  EXPECT_EQ(dlg->StatusText(), LanguageText(kTextPairingNoReceiver));
 }
 
 }  // namespace

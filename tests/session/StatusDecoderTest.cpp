@@ -195,6 +195,7 @@ TEST_F(StatusDecoding, DpiLevelIsComparedWithTheLastReport) {
 }
 
 TEST_F(StatusDecoding, FullBatteryReadsHundred) {
+  EXPECT_EQ(decoder->Values().BatteryLevel, kBatteryUnknown) << "nothing reported yet";
   Bytes r = InLine();
   r[StatusReport::kBatteryOffset] = 37;
   r[StatusReport::kChargeOffset] = 2;

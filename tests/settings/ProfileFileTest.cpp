@@ -342,6 +342,41 @@ TEST(ProfileFile, FailedImportLeavesTheProfileAndEveryFileAlone) {
   }
 }
 
+// An imported profile never gives two tabs one name: a stored name another profile has
+// becomes the name a new profile in that slot gets, numbered on when that is taken too.
+TEST(ProfileFile, ImportedProfileTakesADistinctName) {
+  SettingsTestContext t;
+  t.ctx->Config.ConfigDefaults();
+  const LanguageTable& language = t.ctx->Language;
+  const std::u16string first = DefaultProfileName(language, 0), second = DefaultProfileName(language, 1),
+                       third = DefaultProfileName(language, 2), fourth = DefaultProfileName(language, 3);
+  struct Case {
+    const char* name;
+    std::u16string stored;     // the name in the imported file, which goes into profile 2
+    std::u16string slotTwo;    // profile 2's name before the import
+    std::u16string slotThree;  // profile 3's name
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"Unique", u"Sniper", third, fourth, u"Sniper"},
+      {"OwnSlotsName", third, third, fourth, third},
+      {"AnotherProfilesName", first, third, fourth, third},
+      {"AnotherAndItsOwnDefault", first, first, fourth, third},
+      {"DefaultTakenToo", second, u"x", third, third + u" (2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int p = 0; p < kProfileCount; ++p) ResetProfileToDefaults(t.ctx->Profiles[p], p, language, t.ctx->Dpi.SensorId);
+    ProfileRecord exported = t.ctx->Profiles[0];
+    exported.SetProfileName(c.stored);
+    ASSERT_TRUE(WriteProfileFile(exported, t.folder.Path("chosen.psf")));
+    t.ctx->Profiles[2].SetProfileName(c.slotTwo);
+    t.ctx->Profiles[3].SetProfileName(c.slotThree);
+    ASSERT_TRUE(ReadProfileFile(*t.ctx, language, 2, t.folder.Path("chosen.psf")));
+    EXPECT_EQ(t.ctx->Profiles[2].ProfileName(), c.expected);
+  }
+}
+
 TEST(ProfileFile, SaveAllWritesTheFiveSlotsWhereTheyPoint) {
   SettingsTestContext t;
   t.ctx->Config.ConfigDefaults();
