@@ -200,6 +200,7 @@ void PowerDials(GuiState& gui, const GallerySink& sink) {
       d->LoadLevelImage(l, u"skins\\power_manage_" + std::u16string(QString::number(l + 2).toStdU16String()) +
                                u"min.png");
     d->SetLevel(level);
+    d->SetText(QString::number(level + 2).toStdU16String());
     c.AddControl(0, std::move(d));
     c.AddLabel(x, y + 78, x + 137, y + 93, QString("level %1").arg(level));
   }

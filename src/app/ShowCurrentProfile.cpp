@@ -179,7 +179,10 @@ void ShowSensorAndPower(CDlgBase& dlg, const AppContext& app, GuiState& gui, con
   // The dial's eight levels stand for 3 to 10 minutes.
   const int sleep = p.GetPowerDownTime();
   const int lightsOff = p.GetRgbOffTime();
-  if (auto* dial = Find<CPowerManageButton>(dlg, kPowerDial)) dial->SetLevel(std::clamp(sleep - 2, 1, 8));
+  if (auto* dial = Find<CPowerManageButton>(dlg, kPowerDial)) {
+    dial->SetLevel(std::clamp(sleep - 2, 1, 8));
+    dial->SetText(Number(sleep));
+  }
   SetSlider(dlg, kSleepSlider, sleep - 1);
   SetText(dlg, kSleepLabel, app.Language.Text(kTextSleepAfter) + Number(sleep) + app.Language.Text(kTextMinutes));
   SetSlider(dlg, kLightsOffSlider, lightsOff - 1);

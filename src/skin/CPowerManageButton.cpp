@@ -1,11 +1,19 @@
 #include "skin/CPowerManageButton.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "skin/SkinFiles.h"
 #include "skin/SkinScaling.h"
 
 namespace corvane {
+
+namespace {
+// Where the dial's pictures leave room for the value, in design pixels of the control.
+constexpr double kHubLeft = 44, kHubTop = 46, kHubWidth = 52, kHubHeight = 18;
+constexpr double kHubTextPixels = 15;
+}  // namespace
 
 namespace {
 
@@ -46,6 +54,19 @@ int CPowerManageButton::SectorAt(int x, int y) const {
 
 void CPowerManageButton::Draw(QPainter& dc, CRect) {
   if (level_ >= 1 && level_ <= 8) levels_[static_cast<std::size_t>(level_ - 1)].Draw(dc, rect_.ToQRectF());
+  // The hub names the value itself, which the eight sectors can only approximate (a
+  // sleep time of 1 or 20 minutes lights the first or the last sector).
+  if (text_.empty()) return;
+  const float s = Scale();
+  const QRectF hub(rect_.left + kHubLeft * s, rect_.top + kHubTop * s, kHubWidth * s, kHubHeight * s);
+  dc.save();
+  QFont font = font_;
+  font.setBold(true);
+  font.setPixelSize(std::max(1, static_cast<int>(kHubTextPixels * s)));
+  dc.setFont(font);
+  dc.setPen(ColorOf(kTextWhite));
+  dc.drawText(hub, Qt::AlignCenter, QString::fromStdU16String(text_));
+  dc.restore();
 }
 
 bool CPowerManageButton::OnMouseMove(unsigned, int x, int y) { return ButtonMouseMove(x, y); }

@@ -1,6 +1,7 @@
 #pragma once
 // The power-saving dial (id always 3500): a half circle of eight sectors, one per level
 // 1 to 8; a click inside a sector chooses its level, a click between them does nothing.
+// Its caption, when set, is drawn in the hub: the value the sectors stand for.
 #include <array>
 
 #include <QPolygon>

@@ -135,8 +135,15 @@ TEST_F(MainWindowProfileTest, ControlsShowTheCurrentProfile) {
                 Text(kSleepLabel) == u"Sleep after 7 min" &&
                 Control<CSliderControl>(kLightsOffSlider).CurrentStop() == 11 &&
                 Text(kLightsOffLabel) == u"Lights off after 12 min" &&
-                Control<CPowerManageButton>(kPowerDial).Level() == 5 && Control<CCheckButton>(kMoveLighting).Checked() &&
-                !Control<CCheckButton>(kMotionWakeup).Checked();
+                Control<CPowerManageButton>(kPowerDial).Level() == 5 &&
+                Control<CPowerManageButton>(kPowerDial).GetText() == u"7" &&
+                Control<CCheckButton>(kMoveLighting).Checked() && !Control<CCheckButton>(kMotionWakeup).Checked();
+       }},
+      // The dial's sectors stand for 3 to 10 minutes; its hub names the time itself.
+      {"a sleep time below the dial's sectors", [](ProfileRecord& p) { p.SetPowerDownTime(1); },
+       [&] {
+         return Control<CPowerManageButton>(kPowerDial).Level() == 1 &&
+                Control<CPowerManageButton>(kPowerDial).GetText() == u"1";
        }},
       {"pointer by page disables the scroll speed",
        [](ProfileRecord& p) {

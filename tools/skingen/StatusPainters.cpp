@@ -172,16 +172,11 @@ QImage PaintPowerDial(int level) {
     p.setBrush(c);
     p.drawPath(wedge);
   }
-  // Hub with the minutes.
+  // The hub; the dial draws the minutes into it (they need not be the level's own).
   p.setPen(QPen(kEdge, 1));
   p.setBrush(kPanel);
   p.drawPie(QRectF(70 - 26, 71 - 26, 52, 52), 0, 180 * 16);
   QFont f("DejaVu Sans");
-  f.setPixelSize(15);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(kWhite);
-  p.drawText(QRectF(44, 47, 52, 18), Qt::AlignCenter, QString::number(level + 2));
   f.setPixelSize(8);
   f.setBold(false);
   p.setFont(f);
