@@ -1,5 +1,6 @@
 #include "dialogs/CAutoSwitchDlg.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -59,8 +60,11 @@ void CAutoSwitchDlg::InitUI(const CRect&) {
   AddText(kIdStatus, 270, 306, 512, 328, u"", kTextWhite, DT_LEFT | DT_END_ELLIPSIS);
   AddText(kIdNote, 20, 336, 512, 358, language.Text(kTextAutoSwitchDefault), kTextGrey, DT_LEFT | DT_END_ELLIPSIS);
   pickTimer_ = new QTimer(this);
-  pickTimer_->setSingleShot(true);
-  connect(pickTimer_, &QTimer::timeout, this, [this] { FinishPick(); });
+  pickTimer_->setInterval(kPickPollMs);
+  connect(pickTimer_, &QTimer::timeout, this, [this] {
+    pickWaitedMs_ += kPickPollMs;
+    if (TakeActiveClass() || pickWaitedMs_ >= kPickTimeoutMs) EndPick();
+  });
   Refresh();
 }
 
@@ -125,15 +129,29 @@ void CAutoSwitchDlg::NextProfile() {
 void CAutoSwitchDlg::Pick() {
   if (!pickTimer_) return;
   SetStatus(Gui().Language.Text(kTextAutoSwitchPicking));
-  pickTimer_->start(kPickDelayMs);
+  pickWaitedMs_ = 0;
+  pickTimer_->start();
 }
 
 void CAutoSwitchDlg::FinishPick() {
+  TakeActiveClass();
+  EndPick();
+}
+
+bool CAutoSwitchDlg::TakeActiveClass() {
+  if (!activeClass_ || !Edit()) return false;
+  const QString windowClass = activeClass_();
+  // While this dialog is up, the active window is ours until the user clicks another
+  // program's; a profile for Corvane itself would never be used.
+  if (windowClass.isEmpty() || windowClass.compare(QCoreApplication::applicationName(), Qt::CaseInsensitive) == 0)
+    return false;
+  Edit()->setText(windowClass);
+  return true;
+}
+
+void CAutoSwitchDlg::EndPick() {
   if (pickTimer_) pickTimer_->stop();
   SetStatus(u"");
-  if (!activeClass_ || !Edit()) return;
-  const QString windowClass = activeClass_();
-  if (!windowClass.isEmpty()) Edit()->setText(windowClass);
 }
 
 LRESULT CAutoSwitchDlg::OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {

@@ -24,7 +24,10 @@ class CAutoSwitchDlg : public CSecondaryDlg {
 
  public:
   static constexpr int kRows = 8;
-  static constexpr int kPickDelayMs = 3000;
+  // After "Use the active window" the dialog looks at the active window this often, and
+  // takes the first window of another program; it gives up after the timeout.
+  static constexpr int kPickPollMs = 200;
+  static constexpr int kPickTimeoutMs = 15000;
   // Control ids: rows r is first + r.
   static constexpr unsigned kIdClassFirst = 3700;
   static constexpr unsigned kIdProfileFirst = 3710;
@@ -45,7 +48,8 @@ class CAutoSwitchDlg : public CSecondaryDlg {
   const AutoSwitchMap& Map() const { return map_; }
   int ChosenProfile() const { return chosen_; }
   // What the buttons do, callable from tests: Add takes the edit box's class and the
-  // chosen profile; Pick starts the delay, FinishPick ends it at once.
+  // chosen profile; Pick starts watching the active window, FinishPick takes it at once
+  // (unless it is one of this program's own) and stops watching.
   void Add();
   void Remove(int row);
   void NextProfile();
@@ -56,6 +60,10 @@ class CAutoSwitchDlg : public CSecondaryDlg {
   void Refresh();
   void SetStatus(const std::u16string& text);
   bool Save();
+  // The active window's class into the edit box, unless there is none or it is this
+  // program's own (the dialog itself, the main window). True when taken.
+  bool TakeActiveClass();
+  void EndPick();
   std::u16string ProfileName(int slot) const;
 
   AppContext& app_;
@@ -63,6 +71,7 @@ class CAutoSwitchDlg : public CSecondaryDlg {
   AutoSwitchMap map_;
   int chosen_ = 0;
   QTimer* pickTimer_ = nullptr;
+  int pickWaitedMs_ = 0;
 };
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/CCorvaneDlg.h"
 #include "dialogs/CAutoSwitchDlg.h"
@@ -195,6 +196,29 @@ TEST(AutoSwitchDialog, AddsRemovesAndSavesAtOnce) {
   EXPECT_EQ(LoadAutoSwitchMap(AutoSwitchFilePath(data.Root())).Entries(), (std::vector<AutoSwitchEntry>{{"Typed", 1}}));
   dlg.Remove(5);  // no such row: nothing happens
   EXPECT_EQ(dlg.Map().Entries().size(), 1u);
+}
+
+// "Use the active window" waits for a window of another program: the dialog itself (or
+// any window of this program) is active first and must not be taken.
+TEST(AutoSwitchDialog, PickingWaitsForAnotherProgramsWindow) {
+  TempDataFolder data;
+  AppContext app;
+  app.DataFolder = data.Root();
+  app.Config.ConfigDefaults();
+  auto gui = MakeGuiState(app.Language);
+  int asked = 0;
+  CAutoSwitchDlg dlg(app, *gui, [&] {
+    return ++asked <= 3 ? QCoreApplication::applicationName() : QStringLiteral("Firefox");
+  });
+  dlg.EnsureInitialized();
+  dlg.FinishPick();
+  EXPECT_TRUE(dlg.Edit()->text().isEmpty()) << "this program's own window is not taken";
+  dlg.Pick();
+  EXPECT_TRUE(PumpUntil([&] { return dlg.Edit()->text() == QStringLiteral("Firefox"); }));
+  EXPECT_TRUE(dlg.FindControl(CAutoSwitchDlg::kIdStatus)->GetText().empty()) << "the wait has ended";
+  const int after = asked;
+  QTest::qWait(CAutoSwitchDlg::kPickPollMs * 3);
+  EXPECT_EQ(asked, after) << "nothing is watched once a window was taken";
 }
 
 TEST(AutoSwitchDialog, WithoutTheActiveWindowOnlySaysSo) {
