@@ -168,12 +168,20 @@ TEST(AutoSwitchX11, ActiveWindowSwitchesTheProfileAndTheMouseGetsIt) {
   dlg.Shutdown();
 }
 
-TEST(AutoSwitchDialog, AddsRemovesAndSavesAtOnce) {
+// The dialog's surroundings: a fresh data folder with the default settings.
+class AutoSwitchDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.DataFolder = data.Root();
+    app.Config.ConfigDefaults();
+    gui = MakeGuiState(app.Language);
+  }
   TempDataFolder data;
   AppContext app;
-  app.DataFolder = data.Root();
-  app.Config.ConfigDefaults();
-  auto gui = MakeGuiState(app.Language);
+  std::unique_ptr<GuiState> gui;
+};
+
+TEST_F(AutoSwitchDialog, AddsRemovesAndSavesAtOnce) {
   CAutoSwitchDlg dlg(app, *gui, [] { return QStringLiteral("Picked"); });
   dlg.EnsureInitialized();
   ASSERT_NE(dlg.Edit(), nullptr);
@@ -200,12 +208,7 @@ TEST(AutoSwitchDialog, AddsRemovesAndSavesAtOnce) {
 
 // "Use the active window" waits for a window of another program: the dialog itself (or
 // any window of this program) is active first and must not be taken.
-TEST(AutoSwitchDialog, PickingWaitsForAnotherProgramsWindow) {
-  TempDataFolder data;
-  AppContext app;
-  app.DataFolder = data.Root();
-  app.Config.ConfigDefaults();
-  auto gui = MakeGuiState(app.Language);
+TEST_F(AutoSwitchDialog, PickingWaitsForAnotherProgramsWindow) {
   int asked = 0;
   CAutoSwitchDlg dlg(app, *gui, [&] {
     return ++asked <= 3 ? QCoreApplication::applicationName() : QStringLiteral("Firefox");
@@ -221,12 +224,7 @@ TEST(AutoSwitchDialog, PickingWaitsForAnotherProgramsWindow) {
   EXPECT_EQ(asked, after) << "nothing is watched once a window was taken";
 }
 
-TEST(AutoSwitchDialog, WithoutTheActiveWindowOnlySaysSo) {
-  TempDataFolder data;
-  AppContext app;
-  app.DataFolder = data.Root();
-  app.Config.ConfigDefaults();
-  auto gui = MakeGuiState(app.Language);
+TEST_F(AutoSwitchDialog, WithoutTheActiveWindowOnlySaysSo) {
   CAutoSwitchDlg dlg(app, *gui, {});
   dlg.EnsureInitialized();
   EXPECT_EQ(dlg.Edit(), nullptr);
@@ -236,7 +234,7 @@ TEST(AutoSwitchDialog, WithoutTheActiveWindowOnlySaysSo) {
   EXPECT_FALSE(data.Exists("config/AutoSwitch.ini"));
 }
 
-TEST(AutoSwitchDialog, WaylandSessionHasNoWatcher) {
+TEST_F(AutoSwitchDialog, WaylandSessionHasNoWatcher) {
   const QByteArray wayland("wayland-0");
   EnvOverride waylandEnv("WAYLAND_DISPLAY", &wayland);
   ActiveWindowWatcher watcher;
