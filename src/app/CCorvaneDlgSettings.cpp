@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/CCorvaneDlg.h"
+#include "app/MainWindowControlAccess.h"
 #include "app/CollectUiIntoProfile.h"
 #include "session/ApplyToDevice.h"
 #include "app/MainWindowIds.h"
@@ -36,15 +37,6 @@ constexpr unsigned kPollingDismissed = 1136;
 // The dial's level L stands for L + 2 minutes (3 to 10).
 constexpr int kDialMinutesOffset = 2;
 
-bool CheckedNow(const CDlgBase& dlg, unsigned id) {
-  const auto* c = dynamic_cast<const CCheckButton*>(dlg.FindControl(id));
-  return c && c->Checked();
-}
-
-bool RadioChosen(const GuiState& gui, unsigned id) {
-  const auto bit = RadioBitOf(id);
-  return bit && ((gui.RadioSelection >> bit->bit) & 1u) != 0;
-}
 
 // Tells the window when a mouse button came up, after the window has handled it.
 class SliderReleaseWatch : public QObject {
@@ -173,7 +165,7 @@ bool CCorvaneDlg::OnLiftOffAndDebounceCommand(unsigned msg, WPARAM wParam, LPARA
     case kLiftHigh:
       if (lParam != kNotifyClick) return true;
       CollectSettings();
-      RunSettingsEffect(SetLiftOff(p, RadioChosen(Gui(), kLiftLow) ? 1 : 2, dirty));
+      RunSettingsEffect(SetLiftOff(p, RadioChosen(*this, Gui(), kLiftLow) ? 1 : 2, dirty));
       return true;
     case kDebounceSlider: {
       const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
@@ -205,7 +197,7 @@ bool CCorvaneDlg::OnSensorCommand(unsigned msg, WPARAM, LPARAM lParam) {
       return false;
   }
   if (lParam == kNotifyClick)
-    RunSettingsEffect(SetSensorOption(CurrentProfile(), option, CheckedNow(*this, msg), upload_.Dirty));
+    RunSettingsEffect(SetSensorOption(CurrentProfile(), option, Checked(*this, msg), upload_.Dirty));
   return true;
 }
 
@@ -237,10 +229,10 @@ bool CCorvaneDlg::OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       return true;
     }
     case kMoveLighting:
-      if (lParam == kNotifyClick) RunSettingsEffect(SetMoveLighting(p, CheckedNow(*this, msg), dirty));
+      if (lParam == kNotifyClick) RunSettingsEffect(SetMoveLighting(p, Checked(*this, msg), dirty));
       return true;
     case kMotionWakeup:
-      if (lParam == kNotifyClick) RunSettingsEffect(SetMotionWakeup(p, CheckedNow(*this, msg), dirty));
+      if (lParam == kNotifyClick) RunSettingsEffect(SetMotionWakeup(p, Checked(*this, msg), dirty));
       return true;
     default:
       return false;
@@ -285,7 +277,7 @@ bool CCorvaneDlg::OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     case kAcceleration:
       if (lParam != kNotifyClick) return true;
       {
-        const CommandEffect effect = SetPointerSetting(p, PointerSetting::Acceleration, CheckedNow(*this, msg) ? 1 : 0,
+        const CommandEffect effect = SetPointerSetting(p, PointerSetting::Acceleration, Checked(*this, msg) ? 1 : 0,
                                                        SliderCommit::Release, dirty);
         CollectSettings();
         RunSettingsEffect(effect);
@@ -295,7 +287,7 @@ bool CCorvaneDlg::OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     case kScrollPage:
       if (lParam != kNotifyClick) return true;
       CollectSettings();
-      RunSettingsEffect(SetPointerSetting(p, PointerSetting::ScrollByPage, RadioChosen(Gui(), kScrollPage) ? 1 : 0,
+      RunSettingsEffect(SetPointerSetting(p, PointerSetting::ScrollByPage, RadioChosen(*this, Gui(), kScrollPage) ? 1 : 0,
                                           SliderCommit::Release, dirty));
       return true;
     default:

@@ -1,6 +1,7 @@
 // The lighting section: the effect drop-down, speed and brightness with their labels,
 // the direction radios and the colour slots, whose double click opens the palette.
 #include "app/CCorvaneDlg.h"
+#include "app/MainWindowControlAccess.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "app/SettingsSliderReport.h"
@@ -64,8 +65,7 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     case kLightingForward:
     case kLightingReverse: {
       if (lParam != kNotifyClick) return true;
-      const auto forward = RadioBitOf(kLightingForward);
-      const bool isForward = forward && ((Gui().RadioSelection >> forward->bit) & 1u) != 0;
+      const bool isForward = RadioChosen(*this, Gui(), kLightingForward);
       CollectSettings();
       RunSettingsEffect(SetLightingDirection(p, isForward ? 1 : 0, dirty));
       return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/MainWindowIds.h"
+#include "app/MainWindowControlAccess.h"
 #include "settings/ProfileTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"
@@ -25,20 +26,6 @@ constexpr int kDefaultDebounceMs = 12;
 // The dial's eight levels stand for 3 to 10 minutes.
 constexpr int kDialFirstMinutes = 3;
 
-template <class T>
-const T* Find(const CDlgBase& dlg, unsigned id) {
-  return dynamic_cast<const T*>(dlg.FindControl(id));
-}
-
-bool Checked(const CDlgBase& dlg, unsigned id) {
-  const auto* c = Find<CCheckButton>(dlg, id);
-  return c && c->Checked();
-}
-
-bool Chosen(const GuiState& gui, unsigned id) {
-  const auto bit = RadioBitOf(id);
-  return bit && ((gui.RadioSelection >> bit->bit) & 1u) != 0;
-}
 
 const CSliderControl* Slider(const CDlgBase& dlg, unsigned id) { return Find<CSliderControl>(dlg, id); }
 
@@ -51,7 +38,7 @@ void SetShared(std::array<std::uint8_t, kLightingModeCount>& table, std::size_t 
 }  // namespace
 
 void CollectUiIntoProfile(const CDlgBase& dlg, const GuiState& gui, ProfileRecord& p) {
-  p.SetScrollWheelPageEnable(Chosen(gui, kScrollPage) ? 1 : 0);
+  p.SetScrollWheelPageEnable(RadioChosen(dlg, gui, kScrollPage) ? 1 : 0);
 
   p.SetMoveLightingOnOffMode(Checked(dlg, kMoveLighting) ? 1 : 0);
   p.SetMotionWakeup(Checked(dlg, kMotionWakeup) ? 1 : 0);
@@ -77,10 +64,10 @@ void CollectUiIntoProfile(const CDlgBase& dlg, const GuiState& gui, ProfileRecor
   const std::size_t mode = p.Lighting1ModeValue[0];
   if (const auto* s = Slider(dlg, kLightingSpeed)) SetShared(p.Lighting1Speed, mode, s->CurrentStop());
   if (const auto* s = Slider(dlg, kLightingBrightness)) SetShared(p.Lighting1Brightness, mode, s->CurrentStop());
-  SetShared(p.Lighting1Direction, mode, Chosen(gui, kLightingForward) ? 1 : 0);
+  SetShared(p.Lighting1Direction, mode, RadioChosen(dlg, gui, kLightingForward) ? 1 : 0);
 
   p.SetAccelerationEnable(Checked(dlg, kAcceleration) ? 1 : 0);
-  p.SetLiftDetectionHeight(Chosen(gui, kLiftLow) ? 1 : 2);
+  p.SetLiftDetectionHeight(RadioChosen(dlg, gui, kLiftLow) ? 1 : 2);
   const auto* debounce = Slider(dlg, kDebounceSlider);
   p.SetKeyDebounce(debounce ? debounce->CurrentStop() : kDefaultDebounceMs);
 }

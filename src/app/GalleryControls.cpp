@@ -15,6 +15,7 @@
 #include "skin/CImageButton.h"
 #include "skin/CLinkButton.h"
 #include "skin/CPowerManageButton.h"
+#include "settings/PollingRateTable.h"
 #include "skin/CRadioButton.h"
 #include "skin/CSliderControl.h"
 #include "skin/CStaticImage.h"
@@ -93,7 +94,8 @@ void Radios(GuiState& gui, const GallerySink& sink) {
   const char16_t* rates[] = {u"skins\\125hz", u"skins\\250hz", u"skins\\500hz", u"skins\\1000hz"};
   for (int i = 0; i < 4; ++i) {
     const int x = 15 + i * 100;
-    auto r = std::make_unique<CRadioButton>(&c, 3030 + i, c.Design(x, 15, x + 64, 39), u"");
+    auto r = std::make_unique<CRadioButton>(&c, 3030 + i, c.Design(x, 15, x + 64, 39), u"",
+                                            RadioBit{16 + i, kPollingRadioMask4});
     const std::u16string base = rates[i];
     r->LoadNormalImage(base + u"_nr.png");
     r->LoadHoverImage(base + u"_nr.png");
@@ -103,9 +105,10 @@ void Radios(GuiState& gui, const GallerySink& sink) {
   const char* names[] = {"normal", "hover", "pressed", "selected"};
   for (int i = 0; i < 4; ++i) {
     const int x = 15 + i * 100;
-    // Lift-off radios 2031..2033 plus one of the sensor pair to show the selected frame.
+    // Three unselected radios in their states, and a selected one.
     const unsigned id = i < 3 ? 2031 + i : 3501;
-    auto r = std::make_unique<CRadioButton>(&c, id, c.Design(x + 37, 55, x + 53, 71), u"");
+    auto r = std::make_unique<CRadioButton>(&c, id, c.Design(x + 37, 55, x + 53, 71), u"",
+                                            i < 3 ? RadioBit{13 + i, 0xE000} : RadioBit{9, 0x600});
     r->LoadNormalImage(u"skins\\radio_nr.png");
     r->LoadHoverImage(u"skins\\radio_ov.png");
     r->LoadSelectedImage(u"skins\\radio_dn.png");

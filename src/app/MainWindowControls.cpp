@@ -37,6 +37,11 @@ const char16_t* const kPollingPictures[][2] = {
     {u"skins\\1000hz_nr.png", u"skins\\1000hz_dn.png"},
 };
 
+// The n-th radio button of a row takes the bit after the (n-1)-th.
+RadioBit RadioOf(const ControlSpec& spec, int n) {
+  return spec.radio.bit < 0 ? RadioBit{} : RadioBit{spec.radio.bit + n, spec.radio.groupMask};
+}
+
 std::u16string PowerPicture(int level) {
   return u"skins\\power_manage_" + std::u16string(QString::number(level + 2).toStdU16String()) + u"min.png";
 }
@@ -81,6 +86,7 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
         b->LoadNormalImage(spec.nr);
         b->LoadHoverImage(spec.ov);
         b->SetCaptionMargins(Scaled(s, spec.margin), Scaled(s, spec.margin ? 24 : 0));
+        b->SetReportsHover(spec.reportsHover);
         c = std::move(b);
         break;
       }
@@ -107,13 +113,13 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
         break;
       }
       case ControlKind::Radio: {
-        auto b = std::make_unique<CRadioButton>(&dlg_, id, r, u"");
+        auto b = std::make_unique<CRadioButton>(&dlg_, id, r, u"", RadioOf(spec, n));
         LoadRadioImages(*b, u"skins\\radio_nr.png", u"skins\\radio_ov.png", u"skins\\radio_dn.png");
         c = std::move(b);
         break;
       }
       case ControlKind::ImageRadio: {
-        auto b = std::make_unique<CRadioButton>(&dlg_, id, r, u"");
+        auto b = std::make_unique<CRadioButton>(&dlg_, id, r, u"", RadioOf(spec, n));
         const auto& pic = kPollingPictures[std::clamp(n, 0, 3)];
         LoadRadioImages(*b, pic[0], pic[0], pic[1]);
         c = std::move(b);

@@ -2,6 +2,7 @@
 // One row of the main window's layout tables and the factory that turns it into a skinned
 // control with its pictures: what kind of control, where (design pixels), how many in a
 // row, which caption and which skin files.
+#include "skin/CRadioButton.h"
 #include "skin/DrawTextW.h"
 #include "skin/SkinTypes.h"
 
@@ -51,6 +52,11 @@ struct ControlSpec {
   COLORREF colour = kTextGrey;
   bool visible = true;
   bool shown = true;
+  // Radio buttons: the first one's bit in RadioSelection and its group; the next ones of
+  // the row take the next bits.
+  RadioBit radio{};
+  // A button whose mouse moves are reported (kNotifyHoverReport).
+  bool reportsHover = false;
 };
 
 class ControlFactory {

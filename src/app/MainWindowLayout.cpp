@@ -4,6 +4,7 @@
 
 #include "app/MainWindowControls.h"
 #include "app/MainWindowIds.h"
+#include "settings/PollingRateTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"
 #include "skin/DrawTextW.h"
@@ -49,9 +50,9 @@ constexpr ControlSpec kLightingSection[] = {
     {.id = kLightingBrightness, .kind = ControlKind::Slider, .rect = {110, 66, 368, 82}, .param = 4},
     {.id = kLightingBrightnessLabel, .kind = ControlKind::Value, .rect = {374, 62, 423, 86}},
     {.id = 3615, .kind = ControlKind::Label, .rect = {12, 92, 104, 116}, .text = 263},
-    {.id = kLightingForward, .kind = ControlKind::Radio, .rect = {110, 96, 126, 112}},
+    {.id = kLightingForward, .kind = ControlKind::Radio, .rect = {110, 96, 126, 112}, .radio = {11, 0x1800}},
     {.id = 3616, .kind = ControlKind::Label, .rect = {132, 92, 250, 116}, .text = 264},
-    {.id = kLightingReverse, .kind = ControlKind::Radio, .rect = {256, 96, 272, 112}},
+    {.id = kLightingReverse, .kind = ControlKind::Radio, .rect = {256, 96, 272, 112}, .radio = {12, 0x1800}},
     {.id = 3617, .kind = ControlKind::Label, .rect = {278, 92, 419, 116}, .text = 265},
     {.id = kLightingSlotsCaption, .kind = ControlKind::Label, .rect = {12, 122, 104, 146}, .text = 268},
     {.id = kLightingSlotFirst, .kind = ControlKind::SwatchCheck, .rect = {110, 120, 138, 148}, .count = 8, .dx = 32},
@@ -74,9 +75,9 @@ constexpr ControlSpec kPointerSection[] = {
     {.id = 3647, .kind = ControlKind::Track, .rect = {164, 101, 360, 107}},
     {.id = kTiltSpeed, .kind = ControlKind::Slider, .rect = {156, 96, 368, 112}, .param = 10},
     {.id = kTiltSpeedLabel, .kind = ControlKind::Value, .rect = {374, 92, 423, 116}},
-    {.id = kScrollLines, .kind = ControlKind::Radio, .rect = {12, 126, 28, 142}},
+    {.id = kScrollLines, .kind = ControlKind::Radio, .rect = {12, 126, 28, 142}, .radio = {7, 0x180}},
     {.id = 3626, .kind = ControlKind::Label, .rect = {34, 122, 206, 146}, .text = 275},
-    {.id = kScrollPage, .kind = ControlKind::Radio, .rect = {212, 126, 228, 142}},
+    {.id = kScrollPage, .kind = ControlKind::Radio, .rect = {212, 126, 228, 142}, .radio = {8, 0x180}},
     {.id = 3627, .kind = ControlKind::Label, .rect = {234, 122, 419, 146}, .text = 276},
     {.id = kAcceleration, .kind = ControlKind::CheckBox, .rect = {12, 156, 28, 172}},
     {.id = 3628, .kind = ControlKind::Label, .rect = {34, 152, 419, 176}, .text = 274},
@@ -85,20 +86,22 @@ constexpr ControlSpec kPointerSection[] = {
 // The seven plain rates in two rows; the picture group and the drop-down of the
 // four-rate mice are kept but not shown in this layout.
 constexpr ControlSpec kPollingSection[] = {
-    {.id = kPollingRadioFirst, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .count = 4, .dx = 104},
+    {.id = kPollingRadioFirst, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .count = 4, .dx = 104,
+     .radio = {0, kPollingRadioMask7}},
     {.id = 3630, .kind = ControlKind::PollingLabel, .rect = {34, 2, 104, 26}, .count = 4, .dx = 104},
-    {.id = kPollingRadioFirst + 4, .kind = ControlKind::Radio, .rect = {12, 34, 28, 50}, .count = 3, .dx = 104},
+    {.id = kPollingRadioFirst + 4, .kind = ControlKind::Radio, .rect = {12, 34, 28, 50}, .count = 3, .dx = 104,
+     .radio = {4, kPollingRadioMask7}},
     {.id = 3634, .kind = ControlKind::PollingLabel, .rect = {34, 30, 104, 54}, .count = 3, .dx = 104, .param = 4},
     {.id = kPollingImageFirst, .kind = ControlKind::ImageRadio, .rect = {12, 60, 76, 84}, .count = 4, .dx = 70,
-     .shown = false},
+     .shown = false, .radio = {16, kPollingRadioMask4}},
     {.id = kPollingCombo, .kind = ControlKind::Combo, .rect = {290, 60, 419, 84}, .param = kPollingComboMessage,
      .shown = false},
 };
 
 constexpr ControlSpec kLiftOffSection[] = {
-    {.id = kLiftLow, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}},
+    {.id = kLiftLow, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .radio = {20, 0x300000}},
     {.id = 3640, .kind = ControlKind::Label, .rect = {34, 2, 206, 26}, .text = 284},
-    {.id = kLiftHigh, .kind = ControlKind::Radio, .rect = {212, 6, 228, 22}},
+    {.id = kLiftHigh, .kind = ControlKind::Radio, .rect = {212, 6, 228, 22}, .radio = {21, 0x300000}},
     {.id = 3641, .kind = ControlKind::Label, .rect = {234, 2, 419, 26}, .text = 285},
 };
 
@@ -164,7 +167,8 @@ constexpr ControlSpec kFixedControls[] = {
 
     // Profiles.
     {.id = kProfileList, .kind = ControlKind::Button, .rect = {16, 60, 196, 86}, .text = 10,
-     .nr = u"skins\\combo2_nr.png", .ov = u"skins\\combo2_ov.png", .format = DT_LEFT, .margin = 10},
+     .nr = u"skins\\combo2_nr.png", .ov = u"skins\\combo2_ov.png", .format = DT_LEFT, .margin = 10,
+     .reportsHover = true},
     {.id = kProfileTabFirst, .kind = ControlKind::Tab, .rect = {16, 96, 196, 126}, .count = 5, .dy = 36},
     {.id = kProfileRename, .kind = ControlKind::Button, .rect = {16, 282, 102, 306}, .text = 15,
      .nr = u"skins\\button2_nr.png", .ov = u"skins\\button2_ov.png", .format = DT_CENTER},

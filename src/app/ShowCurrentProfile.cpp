@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/MainWindowIds.h"
+#include "app/MainWindowControlAccess.h"
 #include "app/MainWindowLayout.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "lang/LanguageEntries.h"
@@ -39,23 +40,6 @@ constexpr int kTabLeft = 16, kTabRight = 196, kTabHeight = 30;
 constexpr int kButtonGap = 6, kButtonPitch = 30, kButtonHeight = 24;
 
 std::u16string Number(long n) { return QString::number(n).toStdU16String(); }
-
-template <class T>
-T* Find(CDlgBase& dlg, unsigned id) {
-  return dynamic_cast<T*>(dlg.FindControl(id));
-}
-
-void SetText(CDlgBase& dlg, unsigned id, const std::u16string& text) {
-  if (CControlBase* c = dlg.FindControl(id)) c->SetText(text);
-}
-
-void SetChecked(CDlgBase& dlg, unsigned id, bool on) {
-  if (auto* c = Find<CCheckButton>(dlg, id)) c->SetChecked(on);
-}
-
-void SetSlider(CDlgBase& dlg, unsigned id, long stop) {
-  if (auto* c = Find<CSliderControl>(dlg, id)) c->SetCurrentStop(static_cast<int>(stop));
-}
 
 void ShowTabs(CDlgBase& dlg, const AppContext& app, GuiState& gui, int current) {
   for (int slot = 0; slot < kProfileCount; ++slot)
@@ -142,7 +126,7 @@ void ShowLighting(CDlgBase& dlg, const AppContext& app, GuiState& gui, const Pro
   SetText(dlg, kLightingSpeedLabel, Number(p.Lighting1Speed[m] + 1));
   SetSlider(dlg, kLightingBrightness, p.Lighting1Brightness[m]);
   SetText(dlg, kLightingBrightnessLabel, Number((p.Lighting1Brightness[m] % 4 + 1) * 25) + u"%");
-  gui.RadioSelection = SelectRadio(gui.RadioSelection, p.Lighting1Direction[m] == 1 ? kLightingForward : kLightingReverse);
+  ChooseRadio(dlg, gui, p.Lighting1Direction[m] == 1 ? kLightingForward : kLightingReverse);
   // The colour slots are shown in the effects whose colours the palette sets, so that a
   // picked colour is what the slot shows afterwards; the other effects have no colours
   // the user can choose.
@@ -168,7 +152,7 @@ void ShowPolling(CDlgBase& dlg, GuiState& gui, const ProfileRecord& p) {
 }
 
 void ShowSensorAndPower(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
-  gui.RadioSelection = SelectRadio(gui.RadioSelection, p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? kLiftLow : kLiftHigh);
+  ChooseRadio(dlg, gui, p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? kLiftLow : kLiftHigh);
   const long debounce = p.SettingNumber(kSettingKeyDebounce);
   SetSlider(dlg, kDebounceSlider, debounce);
   SetText(dlg, kDebounceLabel, Number(debounce) + u"ms");
@@ -210,7 +194,7 @@ void ShowPointer(CDlgBase& dlg, GuiState& gui, const ProfileRecord& p) {
   }
   SetChecked(dlg, kAcceleration, p.SettingNumber(kSettingAccelerationEnable) == 1);
   const bool byPage = p.SettingNumber(kSettingScrollWheelPageEnable) == 1;
-  gui.RadioSelection = SelectRadio(gui.RadioSelection, byPage ? kScrollPage : kScrollLines);
+  ChooseRadio(dlg, gui, byPage ? kScrollPage : kScrollLines);
   if (CControlBase* scroll = dlg.FindControl(kScrollSpeed)) scroll->SetDisabled(byPage);
 }
 

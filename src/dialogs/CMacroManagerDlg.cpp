@@ -118,7 +118,7 @@ void CMacroManagerDlg::InitUI(const CRect&) {
     int top;
   } radios[] = {{kIdModeHeld, 142}, {kIdModeToggle, 170}, {kIdModeCount, 198}};
   for (const auto& r : radios) {
-    auto radio = std::make_unique<CRadioButton>(this, r.id, Design(368, r.top, 383, r.top + 15), u"");
+    auto radio = std::make_unique<CRadioButton>(this, r.id, Design(368, r.top, 383, r.top + 15), u"", ModeRadioBit(r.id));
     radio->LoadNormalImage(u"skins\\radio_nr.png");
     radio->LoadHoverImage(u"skins\\radio_ov.png");
     radio->LoadSelectedImage(u"skins\\radio_dn.png");

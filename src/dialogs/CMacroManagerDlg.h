@@ -14,6 +14,7 @@
 #include "macros/MacroLocation.h"
 #include "platform/KeyboardHook.h"
 #include "skin/CDlgBase.h"
+#include "skin/CRadioButton.h"
 
 class QLineEdit;
 
@@ -63,6 +64,11 @@ class CMacroManagerDlg : public CDlgBase {
   enum TreeAction : int {
     kNewMacro = 0, kNewFolder, kExportMacro, kImportMacro, kRename, kDelete, kImportLibrary, kExportLibrary
   };
+  // The playback-mode radios' bits in RadioSelection (one group).
+  static constexpr std::uint32_t kModeRadioGroup = 0x0000E000;
+  static RadioBit ModeRadioBit(unsigned id) {
+    return {id == kIdModeHeld ? 13 : id == kIdModeToggle ? 14 : 15, kModeRadioGroup};
+  }
   static constexpr int kDefaultFixedDelay = 8;
   // The popup slots of the insert popup and of the context menu.
   static constexpr int kInsertPopupSlot = 9;

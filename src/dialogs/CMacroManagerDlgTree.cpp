@@ -30,10 +30,6 @@
 
 namespace corvane {
 
-namespace {
-constexpr std::uint32_t kModeRadioBits = 0x0000E000;
-}  // namespace
-
 void CMacroManagerDlg::SelectionChanged() {
   MacroLibrary& lib = app_.Macros;
   MacroNode* node = lib.NodeAt(lib.CurrentMacroLocation);
@@ -47,12 +43,12 @@ void CMacroManagerDlg::SelectionChanged() {
   tree_->SyncSelection();
   UpdateScrollBars();
   std::uint32_t& radios = Gui().RadioSelection;
-  radios &= ~kModeRadioBits;
+  radios &= ~kModeRadioGroup;
   if (currentMacro_) {
     const unsigned id = currentMacro_->MacroKeyLoopType == 1   ? kIdModeHeld
                         : currentMacro_->MacroKeyLoopType == 4 ? kIdModeToggle
                                                                : kIdModeCount;
-    radios = SelectRadio(radios, id);
+    radios = SelectRadio(radios, ModeRadioBit(id));
   }
   countEdit_->setText(currentMacro_ ? QString::number(currentMacro_->MacroKeyLoopNum) : QString());
   PlaceCountEdit();

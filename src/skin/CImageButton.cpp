@@ -32,7 +32,7 @@ void CImageButton::Draw(QPainter& dc, CRect) {
 
 bool CImageButton::OnMouseMove(unsigned, int x, int y) {
   const bool changed = ButtonMouseMove(x, y);
-  if (id_ == kHoverReportId && !disabled_ && state_ != 2 && rect_.Contains(x, y)) Notify(kNotifyHoverReport);
+  if (reportsHover_ && !disabled_ && state_ != 2 && rect_.Contains(x, y)) Notify(kNotifyHoverReport);
   return changed;
 }
 

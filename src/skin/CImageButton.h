@@ -7,15 +7,15 @@ namespace corvane {
 
 class CImageButton : public CControlBase {
  public:
-  // The button whose mouse moves are reported with code 12.
-  static constexpr unsigned kHoverReportId = 3502;
-
   CImageButton(ControlHost* parent, unsigned id, CRect rect, std::u16string text, unsigned textFormat,
                bool visible = true, bool shown = true, bool disabled = false);
 
   bool LoadNormalImage(std::u16string_view skinName);
   bool LoadHoverImage(std::u16string_view skinName);
   void SetCaptionMargins(int left, int right) { marginLeft_ = left, marginRight_ = right; }
+  // Mouse moves over the button are reported (kNotifyHoverReport), for an owner that must
+  // know the pointer is there before the press.
+  void SetReportsHover(bool on) { reportsHover_ = on; }
 
   void Draw(QPainter& dc, CRect clip) override;
   bool OnMouseMove(unsigned flags, int x, int y) override;
@@ -27,6 +27,7 @@ class CImageButton : public CControlBase {
   unsigned format_;
   SkinImage normal_, hover_;
   int marginLeft_ = 0, marginRight_ = 0;
+  bool reportsHover_ = false;
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GalleryContext.h"
+#include "app/MainWindowControlAccess.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "app/MainWindowPreview.h"
@@ -40,7 +41,7 @@ class MainWindowProfileTest : public ::testing::Test {
     EXPECT_NE(c, nullptr) << id;
     return *c;
   }
-  bool RadioOn(unsigned id) const { return (ctx->Gui.RadioSelection >> RadioBitOf(id)->bit) & 1; }
+  bool RadioOn(unsigned id) const { return mainwnd::RadioChosen(*window, ctx->Gui, id); }
   std::u16string Text(unsigned id) { return window->FindControl(id)->GetText(); }
 
   TempDataFolder data;

@@ -19,24 +19,28 @@ class ButtonsTest : public ShownDialogTest {};
 TEST(RadioSelectionTest, SelectingClearsOnlyItsOwnGroup) {
   struct Case {
     std::uint32_t before;
-    unsigned id;
+    RadioBit bit;
     std::uint32_t after;
   };
   const Case cases[] = {
-      {0x002802A0, 3035, 0x00280282},  // 3039 -> 3035: bits 0..6 = 0b0000010
-      {0x002802A0, 2010, 0x00280320},  // 2009 -> 2010
-      {0x002802A0, 3502, 0x002804A0},  // 3501 -> 3502
-      {0x002802A0, 3250, 0x002812A0},  // group 3240/3250 had nothing
-      {0x002802A0, 2032, 0x002842A0},
-      {0x002802A0, 3030, 0x002102A0},  // polling 3033 -> 3030
-      {0x002802A0, 3510, 0x001802A0},
-      {0x002802A0, 4000, 0x002802A0},  // no bit: nothing changes
+      {0x002802A0, {1, 0x7F}, 0x00280282},  // bit 5 -> bit 1 of a seven-bit group
+      {0x002802A0, {8, 0x180}, 0x00280320},
+      {0x002802A0, {10, 0x600}, 0x002804A0},
+      {0x002802A0, {12, 0x1800}, 0x002812A0},  // a group that had nothing chosen
+      {0x002802A0, {14, 0xE000}, 0x002842A0},
+      {0x002802A0, {16, 0xF0000}, 0x002102A0},
+      {0x002802A0, {20, 0x300000}, 0x001802A0},
+      {0x002802A0, {}, 0x002802A0},  // no bit: nothing changes
   };
-  for (const auto& c : cases) EXPECT_EQ(SelectRadio(c.before, c.id), c.after) << c.id;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SelectRadio(c.before, c.bit), c.after) << c.bit.bit;
+    EXPECT_EQ(RadioOn(c.after, c.bit), c.bit.bit >= 0) << c.bit.bit;
+  }
 }
 
 TEST_F(ButtonsTest, RadioClickSelectsInItsGroupAndNotifies) {
-  auto* r = dlg->AddControl(0, std::make_unique<CRadioButton>(dlg.get(), 3035, CRect{10, 10, 30, 30}, u""));
+  auto* r = dlg->AddControl(0, std::make_unique<CRadioButton>(dlg.get(), 3035, CRect{10, 10, 30, 30}, u"",
+                                                                RadioBit{1, 0x7F}));
   Click(dlg.get(), {15, 15});
   EXPECT_EQ(gui->RadioSelection & 0x7F, 0b0000010u);
   EXPECT_EQ(gui->RadioSelection & ~0x7Fu, 0x002802A0u & ~0x7Fu);
