@@ -315,7 +315,7 @@ class CCorvaneDlg : public CDlgBase {
   // attention box.
   void RunSettingsEffect(const CommandEffect& effect);
   // Opens a product popup under its combo button; the popup reports with resultMessage.
-  void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage);
+  void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage, unsigned dismissalMessage);
   // A combo's popup closed or chose: the combo shows its normal look again.
   // Closes the drop-down list a combo opened and gives the combo its normal look.
   void CloseComboPopup(unsigned comboId);

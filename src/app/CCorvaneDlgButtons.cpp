@@ -67,10 +67,11 @@ QPoint KeptOnScreen(QPoint topLeft, int height, const QWidget* near) {
 }
 
 // Creates the popup at where, keeps it on the screen and stores it in the slot.
-void OpenInSlot(CCorvaneDlg& dlg, int slot, CWndPopup* popup, QPoint where, unsigned selectionMessage, WPARAM owner) {
+void OpenInSlot(CCorvaneDlg& dlg, int slot, CWndPopup* popup, QPoint where, unsigned selectionMessage,
+                unsigned dismissalMessage, WPARAM owner) {
   dlg.ClosePopup(slot);
   dlg.SetPopupSlot(slot, popup);
-  popup->Create(&dlg, QRect(where, QSize(1, 1)), selectionMessage, owner);
+  popup->Create(&dlg, QRect(where, QSize(1, 1)), selectionMessage, owner, dismissalMessage);
   const QPoint kept = KeptOnScreen(where, popup->height(), &dlg);
   if (kept != where) popup->move(kept);
 }
@@ -143,34 +144,34 @@ void CCorvaneDlg::OpenButtonMenu(unsigned comboId) {
   const float s = Gui().SkinScale;
   const CRect r = combo->GetRect();
   const QPoint where = mapToGlobal(QPoint(r.left + Scaled(s, kMenuOffsetX), r.top - Scaled(s, kMenuOffsetY)));
-  OpenInSlot(*this, kSlotButtonMenu, new CComboPopup(Gui()), where, kMsgButtonChoice, comboId);
+  OpenInSlot(*this, kSlotButtonMenu, new CComboPopup(Gui()), where, kMsgButtonChoice, kMsgButtonMenuGone, comboId);
 }
 
 void CCorvaneDlg::OpenButtonSubmenu(unsigned hoverMessage, WPARAM comboId, LPARAM itemCode) {
   CWndPopup* menu = PopupSlot(kSlotButtonMenu);
   if (!menu) return;
   CWndPopup* submenu = nullptr;
-  unsigned choice = 0;
+  unsigned choice = 0, gone = 0;
   switch (hoverMessage) {
     case CComboPopup::kHoverDpi:
       submenu = new CDPIPopup(Gui());
-      choice = kMsgDpiChoice;
+      choice = kMsgDpiChoice, gone = kMsgDpiMenuGone;
       break;
     case CComboPopup::kHoverMultimedia:
       submenu = new CMultimediaPopup(Gui());
-      choice = kMsgMultimediaChoice;
+      choice = kMsgMultimediaChoice, gone = kMsgMultimediaMenuGone;
       break;
     case CComboPopup::kHoverOffice:
       submenu = new COfficePopup(Gui());
-      choice = kMsgOfficeChoice;
+      choice = kMsgOfficeChoice, gone = kMsgOfficeMenuGone;
       break;
     case CComboPopup::kHoverWindows:
       submenu = new CWindowsManagePopup(Gui());
-      choice = kMsgWindowChoice;
+      choice = kMsgWindowChoice, gone = kMsgWindowMenuGone;
       break;
     case CComboPopup::kHoverDpiLock:
       submenu = new CDPILockPopup(Gui(), App().Dpi);
-      choice = kMsgDpiLockChoice;
+      choice = kMsgDpiLockChoice, gone = kMsgDpiLockMenuGone;
       break;
     default:
       return;
@@ -180,7 +181,7 @@ void CCorvaneDlg::OpenButtonSubmenu(unsigned hoverMessage, WPARAM comboId, LPARA
   for (const PopupItem& item : menu->Items())
     if (item.code == itemCode) itemTop = item.rect.top;
   const QPoint where = menu->mapToGlobal(QPoint(menu->width(), itemTop));
-  OpenInSlot(*this, kSlotButtonSubmenu, submenu, where, choice, comboId);
+  OpenInSlot(*this, kSlotButtonSubmenu, submenu, where, choice, gone, comboId);
 }
 
 void CCorvaneDlg::CloseButtonMenus() {

@@ -131,7 +131,8 @@ void CCorvaneDlg::OpenProfileList() {
   auto* list = new CComboProfilePopup(Gui(), names, current);
   SetPopupSlot(kSlotProfileList, list);
   const CRect r = button->GetRect();
-  list->Create(this, QRect(mapToGlobal(QPoint(r.left, r.bottom)), QSize(1, 1)), kMsgProfileListChoice, kProfileList);
+  list->Create(this, QRect(mapToGlobal(QPoint(r.left, r.bottom)), QSize(1, 1)), kMsgProfileListChoice, kProfileList,
+               kMsgProfileListGone);
 }
 
 void CCorvaneDlg::OpenProfileMenu(int slot, const QRect& below) {
@@ -139,7 +140,7 @@ void CCorvaneDlg::OpenProfileMenu(int slot, const QRect& below) {
   auto* menu = new CProfileRKeyPopup(Gui());
   SetPopupSlot(kSlotProfileMenu, menu);
   menu->Create(this, QRect(below.bottomLeft() + QPoint(0, 1), QSize(1, 1)), kMsgProfileMenuChoice,
-               kProfileTabFirst + static_cast<unsigned>(slot));
+               kProfileTabFirst + static_cast<unsigned>(slot), kMsgProfileMenuGone);
 }
 
 }  // namespace corvane

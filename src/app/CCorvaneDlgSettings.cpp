@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/CCorvaneDlg.h"
+#include "app/MainWindowCommands.h"
 #include "app/MainWindowControlAccess.h"
 #include "app/CollectUiIntoProfile.h"
 #include "session/ApplyToDevice.h"
@@ -32,8 +33,6 @@ using namespace mainwnd;
 
 namespace {
 
-constexpr unsigned kPollingResult = 1135;
-constexpr unsigned kPollingDismissed = 1136;
 // The dial's level L stands for L + 2 minutes (3 to 10).
 constexpr int kDialMinutesOffset = 2;
 
@@ -71,7 +70,8 @@ void CCorvaneDlg::RunSettingsEffect(const CommandEffect& effect) {
   if (effect.AttentionText != 0) ShowAttention(effect.AttentionText);
 }
 
-void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage) {
+void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage,
+                                 unsigned dismissalMessage) {
   auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId));
   if (!combo) {
     delete popup;
@@ -83,7 +83,8 @@ void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned re
   const QPoint at = mapToGlobal(QPoint(r.left, r.bottom));
   ClosePopup(popup->Kind());
   SetPopupSlot(popup->Kind(), popup);
-  popup->Create(this, QRect(at, QSize(r.right - r.left, r.bottom - r.top)), resultMessage, comboId);
+  popup->Create(this, QRect(at, QSize(r.right - r.left, r.bottom - r.top)), resultMessage, comboId,
+                dismissalMessage);
 }
 
 void CCorvaneDlg::CloseComboPopup(unsigned comboId) {
@@ -138,9 +139,9 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case kPollingComboMessage:
       if (lParam == kNotifyClick && wParam == kPollingCombo)
-        OpenComboPopup(new CComboPollingRatePopup(Gui()), kPollingCombo, kPollingResult);
+        OpenComboPopup(new CComboPollingRatePopup(Gui()), kPollingCombo, kMsgPollingChoice, kMsgPollingListGone);
       return true;
-    case kPollingResult: {
+    case kMsgPollingChoice: {
       // The drop-down only changes the stored rate; the mouse learns it with the next
       // upload that something else asks for.
       const auto* choice = reinterpret_cast<const PopupSelection*>(lParam);
@@ -149,7 +150,7 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       ShowCurrentProfile(*this, App(), Gui());
       return true;
     }
-    case kPollingDismissed:
+    case kMsgPollingListGone:
       CloseComboPopup(kPollingCombo);
       return true;
     default:

@@ -1,6 +1,7 @@
 // The lighting section: the effect drop-down, speed and brightness with their labels,
 // the direction radios and the colour slots, whose double click opens the palette.
 #include "app/CCorvaneDlg.h"
+#include "app/MainWindowCommands.h"
 #include "app/MainWindowControlAccess.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
@@ -18,8 +19,6 @@ using namespace mainwnd;
 
 namespace {
 
-constexpr unsigned kLightingResult = 1145;
-constexpr unsigned kLightingDismissed = 1146;
 constexpr int kShownSlots = 8;
 
 // Brightness positions 0..3 are 25 % to 100 %.
@@ -38,15 +37,15 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
   switch (msg) {
     case kLightingModeMessage:
       if (lParam == kNotifyClick && wParam == kLightingMode)
-        OpenComboPopup(new CComboLightingPopup(Gui()), kLightingMode, kLightingResult);
+        OpenComboPopup(new CComboLightingPopup(Gui()), kLightingMode, kMsgLightingChoice, kMsgLightingListGone);
       return true;
-    case kLightingResult: {
+    case kMsgLightingChoice: {
       CloseComboPopup(kLightingMode);
       if (const auto* choice = reinterpret_cast<const PopupSelection*>(lParam))
         RunSettingsEffect(SetLightingMode(p, App().Language, choice->value[0], dirty));
       return true;
     }
-    case kLightingDismissed:
+    case kMsgLightingListGone:
       CloseComboPopup(kLightingMode);
       return true;
     case kLightingSpeed:

@@ -30,6 +30,13 @@ constexpr unsigned kMsgProfileListGone = 1126;
 constexpr unsigned kMsgProfileMenuChoice = 1164;
 constexpr unsigned kMsgProfileMenuGone = 1165;
 
+// The polling-rate and lighting-effect lists: the choice (wParam = the combo's id, lParam =
+// the PopupSelection) and the dismissal.
+constexpr unsigned kMsgPollingChoice = 1135;
+constexpr unsigned kMsgPollingListGone = 1136;
+constexpr unsigned kMsgLightingChoice = 1145;
+constexpr unsigned kMsgLightingListGone = 1146;
+
 // The window's popup slots.
 constexpr int kSlotButtonMenu = 0;
 constexpr int kSlotButtonSubmenu = 1;

@@ -103,7 +103,7 @@ void CMacroManagerDlg::OpenTreeMenu(const QPoint& at) {
   const int form = !node ? 0 : node->IsFolder() ? 2 : 1;
   ClosePopup(kTreeMenuSlot);
   auto* menu = new CMacroListPopup(Gui(), form);
-  menu->Create(this, QRect(mapToGlobal(at), QSize(1, 1)), kMsgTreeMenuChoice, kIdTree);
+  menu->Create(this, QRect(mapToGlobal(at), QSize(1, 1)), kMsgTreeMenuChoice, kIdTree, kMsgTreeMenuDismissed);
   SetPopupSlot(kTreeMenuSlot, menu);
 }
 
@@ -111,7 +111,8 @@ void CMacroManagerDlg::OpenInsertPopup() {
   ClosePopup(kInsertPopupSlot);
   const CRect r = FindControl(kIdInsert)->GetRect();
   auto* popup = new CComboActionInsertPopup(Gui());
-  popup->Create(this, QRect(mapToGlobal(QPoint(r.left, r.bottom)), QSize(r.Width(), 1)), kMsgInsertChoice, kIdInsert);
+  popup->Create(this, QRect(mapToGlobal(QPoint(r.left, r.bottom)), QSize(r.Width(), 1)), kMsgInsertChoice, kIdInsert,
+                kMsgInsertDismissed);
   SetPopupSlot(kInsertPopupSlot, popup);
 }
 

@@ -14,25 +14,6 @@
 
 namespace corvane {
 
-namespace {
-
-struct KindMessage {
-  int kind;
-  unsigned message;
-};
-constexpr KindMessage kDismissal[] = {
-    {0, 1029},  {1, 1032},  {2, 1042},  {3, 1045},  {6, 1057},  {7, 1126},  {8, 1136}, {9, 1146},
-    {10, 1156}, {11, 1159}, {12, 1162}, {13, 1165}, {14, 1168}, {15, 1170},
-};
-
-}  // namespace
-
-unsigned CWndPopup::DismissalMessage(int kind) {
-  for (const auto& k : kDismissal)
-    if (k.kind == kind) return k.message;
-  return 0;
-}
-
 CWndPopup::CWndPopup(GuiState& gui, int kind, int designWidth, int rowHeight)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       gui_(gui), kind_(kind), designWidth_(designWidth), rowHeight_(rowHeight), font_(MakeControlFont(gui.Font)) {
@@ -46,9 +27,11 @@ CWndPopup::~CWndPopup() = default;
 
 float CWndPopup::Scale() const { return gui_.SkinScale; }
 
-bool CWndPopup::Create(CDlgBase* parent, const QRect& screenRect, unsigned selectionMessage, WPARAM ownerId) {
+bool CWndPopup::Create(CDlgBase* parent, const QRect& screenRect, unsigned selectionMessage, WPARAM ownerId,
+                       unsigned dismissalMessage) {
   parent_ = parent;
   selectionMessage_ = selectionMessage;
+  dismissalMessage_ = dismissalMessage;
   ownerId_ = ownerId;
   position_ = screenRect.topLeft();
   if (parent) setParent(parent, windowFlags());
@@ -162,9 +145,8 @@ void CWndPopup::SendChoice() {
 }
 
 void CWndPopup::OnDeactivate() {
-  const unsigned msg = DismissalMessage(kind_);
-  if (msg == 0 || closing_) return;
-  SendToParent(msg, ownerId_, kind_ == 0 ? 0 : kind_);
+  if (dismissalMessage_ == 0 || closing_) return;
+  SendToParent(dismissalMessage_, ownerId_, kind_);
 }
 
 void CWndPopup::HoverAtCursor() {
@@ -222,7 +204,7 @@ void CWndPopup::keyPressEvent(QKeyEvent* e) {
   // A kind that tells nobody closes by itself.
   const QPointer<CWndPopup> self(this);
   OnDeactivate();
-  if (self && DismissalMessage(kind_) == 0) close();
+  if (self && dismissalMessage_ == 0) close();
 }
 
 void CWndPopup::closeEvent(QCloseEvent* e) {

@@ -2,8 +2,8 @@
 // A drop-down list or context menu: a small top-level window of its own, next to the
 // control that asked for it, with a column of items. It tracks the hot item under the
 // mouse and reports a choice to its parent with a PopupSelection record; it tells the
-// parent when it loses activation (the dismissal message of its kind) and when it is
-// closed (message 1025), and deletes itself once closed.
+// parent when it loses activation (the dismissal message its owner gave it, if any) and
+// when it is closed (message 1025), and deletes itself once closed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,18 +43,20 @@ class CWndPopup : public QWidget {
   Q_OBJECT
 
  public:
-  // kind decides the dismissal message; designWidth and rowHeight the layout (W and H).
+  // kind names the popup (the owner's slot for it); designWidth and rowHeight the layout.
   CWndPopup(GuiState& gui, int kind, int designWidth, int rowHeight);
   ~CWndPopup() override;
 
   // Creates the window owned by parent at the top-left of screenRect; the items are laid
-  // out and the window sized to them. Answers true on failure.
-  bool Create(CDlgBase* parent, const QRect& screenRect, unsigned selectionMessage, WPARAM ownerId);
+  // out and the window sized to them. A choice is sent as selectionMessage, a loss of
+  // activation (a click elsewhere, Escape) as dismissalMessage; with none, the popup just
+  // closes then. Answers true on failure.
+  bool Create(CDlgBase* parent, const QRect& screenRect, unsigned selectionMessage, WPARAM ownerId,
+              unsigned dismissalMessage = 0);
   // The owner's close request (a posted WM_CLOSE).
   void PostClose();
 
-  // The message of a kind's dismissal, 0 for the kinds that send none.
-  static unsigned DismissalMessage(int kind);
+  unsigned DismissalMessage() const { return dismissalMessage_; }
 
   int Kind() const { return kind_; }
   int HotItem() const { return hot_; }
@@ -128,6 +130,7 @@ class CWndPopup : public QWidget {
   bool fullWidthRows_ = false;
   QFont font_;
   QPoint position_;
+  unsigned dismissalMessage_ = 0;
   unsigned selectionMessage_ = 0;
   WPARAM ownerId_ = 0;
   QPointer<CDlgBase> parent_;

@@ -34,8 +34,13 @@ class PopupTest : public ::testing::TestWithParam<float> {
   }
   template <class P, class... A>
   P* Open(A&&... args) {
+    return OpenDismissedBy<P>(0, std::forward<A>(args)...);
+  }
+  // Opened as its owner does, with the message it is to send when it loses activation.
+  template <class P, class... A>
+  P* OpenDismissedBy(unsigned dismissal, A&&... args) {
     auto* p = new P(*gui, std::forward<A>(args)...);
-    p->Create(dlg.get(), QRect(100, 100, 10, 10), kChoiceMessage, kOwner);
+    p->Create(dlg.get(), QRect(100, 100, 10, 10), kChoiceMessage, kOwner, dismissal);
     return p;
   }
   // Hover and click the item at index i.
@@ -158,18 +163,30 @@ TEST_P(PopupTest, DismissalAndCloseMessages) {
     unsigned msg;
     LPARAM lParam;
   };
-  const Case cases[] = {{Open<CComboPopup>(), 1029, 0},        {Open<CProfilePopup>(), 1032, 1},
-                        {Open<CDPIPopup>(), 1042, 2},          {Open<CComboProfilePopup>(std::array<std::u16string, 5>{}, 0), 1126, 7},
-                        {Open<CComboPollingRatePopup>(), 1136, 8}, {Open<CMacroListPopup>(1), 1170, 15}};
+  // The dismissal goes to the owner with the popup's kind.
+  const Case cases[] = {{OpenDismissedBy<CComboPopup>(1029), 1029, 0},
+                        {OpenDismissedBy<CProfilePopup>(1032), 1032, 1},
+                        {OpenDismissedBy<CDPIPopup>(1042), 1042, 2},
+                        {OpenDismissedBy<CComboProfilePopup>(1126, std::array<std::u16string, 5>{}, 0), 1126, 7},
+                        {OpenDismissedBy<CComboPollingRatePopup>(1136), 1136, 8},
+                        {OpenDismissedBy<CMacroListPopup>(1170, 1), 1170, 15}};
   for (const auto& c : cases) {
     dlg->messages.clear();
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(c.popup, &deactivate);
     EXPECT_EQ(dlg->messages, (std::vector<Message>{{c.msg, kOwner, c.lParam}}));
   }
-  EXPECT_EQ(CWndPopup::DismissalMessage(4), 0u);
-  EXPECT_EQ(CWndPopup::DismissalMessage(5), 0u);
-  EXPECT_EQ(CWndPopup::DismissalMessage(6), 1057u);
+  {
+    // Given none, the popup tells nobody and closes by itself.
+    QPointer<CWndPopup> quiet = Open<CDPIPopup>();
+    dlg->messages.clear();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(quiet, &deactivate);
+    Key(quiet, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(quiet.isNull());
+    EXPECT_EQ(dlg->messages, (std::vector<Message>{{kPopupClosedMessage, 0, 0}}));
+  }
 
   QPointer<CWndPopup> p = Open<CDPIPopup>();
   dlg->SetPopupSlot(2, p);
