@@ -108,7 +108,7 @@ bool CCorvaneDlg::OnInitDialog() {
   GuiState& gui = Gui();
   // The window-sized background, the largest picture, is decoded on the second core while
   // the settings load and the controls are made; the first paint takes it in.
-  LoadBackground(ResourceImagePath(kMainBackgroundId).toStdString());
+  LoadBackground(ResourceImagePath(kMainBackgroundId).toStdString(), QSize(kMainDesignWidth, kMainDesignHeight));
   gui.ExeFolder = ProgramResourceFolder();
 
   gui.SkinScale = ScaleForScreen();

@@ -192,6 +192,7 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
     }
     c->SetVisible(spec.visible);
     c->SetShow(spec.shown);
+    c->SetRedrawsWindow(spec.redrawsWindow);
     dlg_.AddControl(group, std::move(c));
   }
 }

@@ -57,6 +57,8 @@ struct ControlSpec {
   RadioBit radio{};
   // A button whose mouse moves are reported (kNotifyHoverReport).
   bool reportsHover = false;
+  // A click redraws the whole window (the profile tabs, the upper section headers).
+  bool redrawsWindow = false;
 };
 
 class ControlFactory {

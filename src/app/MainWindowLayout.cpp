@@ -24,6 +24,7 @@ constexpr int kPageRight = 1111;
 constexpr int kPageTop = 60;
 constexpr int kHeaderHeight = 26;
 constexpr int kHeaderGap = 4;    // header to its controls
+constexpr int kUpperHeaders = 4;  // DPI, lighting, pointer, polling
 constexpr int kSectionGap = 4;   // below each header or open section
 constexpr int kInitiallyOpen[] = {0, 1};  // DPI levels and lighting
 
@@ -169,7 +170,8 @@ constexpr ControlSpec kFixedControls[] = {
     {.id = kProfileList, .kind = ControlKind::Button, .rect = {16, 60, 196, 86}, .text = 10,
      .nr = u"skins\\combo2_nr.png", .ov = u"skins\\combo2_ov.png", .format = DT_LEFT, .margin = 10,
      .reportsHover = true},
-    {.id = kProfileTabFirst, .kind = ControlKind::Tab, .rect = {16, 96, 196, 126}, .count = 5, .dy = 36},
+    {.id = kProfileTabFirst, .kind = ControlKind::Tab, .rect = {16, 96, 196, 126}, .count = 5, .dy = 36,
+     .redrawsWindow = true},
     {.id = kProfileRename, .kind = ControlKind::Button, .rect = {16, 282, 102, 306}, .text = 15,
      .nr = u"skins\\button2_nr.png", .ov = u"skins\\button2_ov.png", .format = DT_CENTER},
     {.id = kProfileImport, .kind = ControlKind::Button, .rect = {110, 282, 196, 306}, .text = 16,
@@ -271,8 +273,10 @@ void CreateMainWindowControls(CDlgBase& dlg, AppContext& app, GuiState& gui, con
   for (const ControlSpec& spec : kFixedControls) factory.Create(0, spec, spec.rect);
   int y = kPageTop;
   for (int i = 0; i < kSectionCount; ++i) {
+    // The four upper headers redraw the whole page when clicked.
     const ControlSpec header{.id = kSectionHeaders[static_cast<std::size_t>(i)], .kind = ControlKind::Header,
-                             .rect = {kPageLeft, y, kPageRight, y + kHeaderHeight}, .text = kSections[i].title};
+                             .rect = {kPageLeft, y, kPageRight, y + kHeaderHeight}, .text = kSections[i].title,
+                             .redrawsWindow = i < kUpperHeaders};
     factory.Create(0, header, header.rect);
     y += kHeaderHeight + kHeaderGap;
     for (const ControlSpec& spec : kSections[i].controls) factory.Create(i + 1, spec, PageRect(spec.rect, 0, y));

@@ -51,6 +51,10 @@ class CControlBase {
   void SetDisabled(bool d) { disabled_ = d; }
   bool Interactive() const { return interactive_; }
   void SetInteractive(bool i) { interactive_ = i; }
+  // A click that changes the control redraws its whole window, not just the control (the
+  // owner's choice, for controls whose click changes much of the page).
+  bool RedrawsWindow() const { return redrawsWindow_; }
+  void SetRedrawsWindow(bool on) { redrawsWindow_ = on; }
   // 0 normal, 1 hover, 2 pressed.
   int State() const { return state_; }
   void SetState(int s) { state_ = s; }
@@ -93,6 +97,7 @@ class CControlBase {
   bool shown_;
   bool disabled_;
   bool interactive_ = true;
+  bool redrawsWindow_ = false;
   std::u16string text_;
   QFont font_;
   int state_ = 0;

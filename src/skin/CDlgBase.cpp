@@ -23,15 +23,6 @@
 
 namespace corvane {
 
-namespace {
-
-// Main-window controls whose click redraws the whole page.
-struct IdRange {
-  unsigned first, last;
-};
-constexpr IdRange kFullRedrawIds[] = {{2040, 2040}, {2049, 2053}, {3001, 3004}, {3007, 3009}};
-
-}  // namespace
 
 CDlgBase::CDlgBase(GuiState& gui, QWidget* parent, int width, int height)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gui_(gui), width_(width), height_(height) {
@@ -147,9 +138,10 @@ void CDlgBase::DrawControls(QPainter& dc, const CRect& clip) {
   }
 }
 
-bool CDlgBase::LoadBackground(const std::filesystem::path& file) {
+bool CDlgBase::LoadBackground(const std::filesystem::path& file, QSize designArea) {
   auto picture = SkinPicture::Open(QString::fromStdString(file.string()), SkinPicture::Finish::OverBlack);
   if (!picture) return false;
+  backgroundDesign_ = designArea;
   if (!loadedBackground_) sizeBeforeLoad_ = backgroundSize_;
   backgroundSize_ = picture->Size();
   picture->DecodeInBackground();
@@ -166,7 +158,7 @@ void CDlgBase::TakeLoadedBackground() {
     return;
   }
   backgroundSize_ = img.size();
-  SetBackground(std::move(img));
+  SetBackground(std::move(img), backgroundDesign_);
 }
 
 COLORREF CDlgBase::BackgroundColor() {
@@ -179,11 +171,12 @@ void CDlgBase::SetBackgroundColor(COLORREF c) {
   backgroundColor_ = c;
 }
 
-void CDlgBase::SetBackground(QImage bitmap) {
+void CDlgBase::SetBackground(QImage bitmap, QSize designArea) {
   // A background file still being decoded is taken in first, so this later picture wins
   // and finds the size that file gave.
   TakeLoadedBackground();
   if (bitmap.isNull()) return;
+  backgroundDesign_ = designArea;
   // Three bytes a pixel (an opaque PNG as read) stay so; anything else is converted in
   // place. The window-sized picture is never held twice.
   QImage rgb = bitmap.format() == QImage::Format_RGB888 ? std::move(bitmap)
@@ -211,10 +204,11 @@ void CDlgBase::SetBackground(QImage bitmap) {
   }
   if (count > 0)
     backgroundColor_ = RGB(static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count));
-  // The copy is stretched by the scale from the main window's design area; at scale 1 a
-  // picture of exactly that area is its own copy.
+  // The copy is the design area stretched by the scale; at scale 1 a picture of exactly
+  // that area is its own copy.
   const float s = gui_.SkinScale;
-  if (s == 1.0f && rgb.size() == backgroundSize_ && backgroundSize_ == QSize(1127, 740)) {
+  const QSize area = designArea.isEmpty() ? rgb.size() : designArea;
+  if (s == 1.0f && rgb.size() == backgroundSize_ && backgroundSize_ == area) {
     backgroundCopy_ = std::move(rgb);
     return;
   }
@@ -222,7 +216,7 @@ void CDlgBase::SetBackground(QImage bitmap) {
   copy.fill(Qt::black);
   QPainter p(&copy);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRectF(0, 0, 1127 * s, 740 * s), rgb, QRectF(0, 0, 1127, 740));
+  p.drawImage(QRectF(0, 0, area.width() * s, area.height() * s), rgb, QRectF(0, 0, area.width(), area.height()));
   p.end();
   backgroundCopy_ = std::move(copy);
 }
@@ -301,12 +295,6 @@ void CDlgBase::RestTimer(int id, bool resting) { TimerOf(id).Rest(resting); }
 bool CDlgBase::TimerResting(int id) const {
   auto it = timers_.find(id);
   return it != timers_.end() && it->second.Resting();
-}
-
-bool CDlgBase::IsFullRedrawId(unsigned id) const {
-  for (const auto& r : kFullRedrawIds)
-    if (id >= r.first && id <= r.last) return true;
-  return false;
 }
 
 // ---- mouse routing -------------------------------------------------------------------
@@ -419,7 +407,7 @@ void CDlgBase::OnLButtonUpMsg(unsigned flags, int x, int y) {
         pressedRect_ = kNoRect;
         return;
       }
-      if (IsFullRedrawId(control->Id())) update();
+      if (control->RedrawsWindow()) update();
       else InvalidateRect(rect);
     }
     if (pressedRect_.Contains(x, y) || rect.Contains(x, y)) {

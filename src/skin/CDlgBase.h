@@ -39,7 +39,7 @@ class CDlgBase : public QDialog, public ControlHost {
   static constexpr int kPopupSlotCount = 11;
   static constexpr COLORREF kDefaultBackgroundColor = 0x00EFE2BA;
 
-  // width and height in device pixels (the main window's default is twice 1127 x 740).
+  // width and height in device pixels.
   explicit CDlgBase(GuiState& gui, QWidget* parent = nullptr, int width = 2254, int height = 1480);
   ~CDlgBase() override;
 
@@ -85,8 +85,10 @@ class CDlgBase : public QDialog, public ControlHost {
   // and its size taken now; it is decoded on the skin decode thread and taken in where it
   // is first needed (the first paint, the average colour). True when the file holds a
   // picture; one whose pixels then do not decode leaves the background as it was.
-  bool LoadBackground(const std::filesystem::path& file);
-  void SetBackground(QImage bitmap);
+  // designArea is the part of the picture that covers the window's design size (it is
+  // stretched by SkinScale); empty: the whole picture.
+  bool LoadBackground(const std::filesystem::path& file, QSize designArea = {});
+  void SetBackground(QImage bitmap, QSize designArea = {});
   COLORREF BackgroundColor();
   void SetBackgroundColor(COLORREF c);
   QSize BackgroundSize() const { return backgroundSize_; }
@@ -162,7 +164,6 @@ class CDlgBase : public QDialog, public ControlHost {
   DialogTimer& TimerOf(int id);
   static unsigned FlagsOf(const QMouseEvent* event);
   void TakeLoadedBackground();
-  bool IsFullRedrawId(unsigned id) const;
   // Brings the hover to the control under (x, y) when the window has not been told of the
   // pointer since something else had it (a dialog that closed over a pointer at rest).
   void HoverAt(unsigned flags, int x, int y);
@@ -176,6 +177,7 @@ class CDlgBase : public QDialog, public ControlHost {
   QSize backgroundSize_{100, 100};
   // An image, not a pixmap: a pixmap would widen three-byte pixels to four.
   QImage backgroundCopy_;
+  QSize backgroundDesign_;
   // A background file being decoded, and the size to return to if it comes to nothing.
   std::shared_ptr<SkinPicture> loadedBackground_;
   QSize sizeBeforeLoad_;

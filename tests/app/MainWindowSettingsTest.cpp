@@ -58,6 +58,15 @@ class MainWindowSettingsTest : public ::testing::Test {
     w->EnsureInitialized();
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get(), HangGuardMs()));
+    // The work after the first frame opens the simulated mouse's window; once it is up,
+    // the main window takes the focus back, so no late activation closes a popup of the
+    // test as a click elsewhere would.
+    EXPECT_TRUE(PumpUntil([] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Simulated mouse")) return true;
+      return false;
+    }));
+    w->activateWindow();
     QTest::qWait(ScaledMs(30));
     return w;
   }
@@ -369,12 +378,21 @@ TEST_F(MainWindowSettingsTest, DropDownListsCloseAfterAChoiceAndWhenDismissed) {
     for (const auto& w : ways) {
       SCOPED_TRACE(std::string(d.name) + ", " + w.name);
       OpenSections({d.header});
-      dlg->OnMessage(d.openMessage, d.combo, kNotifyClick);
-      const QPointer<CWndPopup> popup = dlg->PopupSlot(d.slot);
-      ASSERT_NE(popup, nullptr);
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
+      // A late activation change of the offscreen platform (the last case's list going)
+      // can reach a list just opened and close it as a click elsewhere would: the list
+      // is opened again until it stays.
+      QPointer<CWndPopup> popup;
+      for (int attempt = 0; attempt < 5 && !popup; ++attempt) {
+        dlg->OnMessage(d.openMessage, d.combo, kNotifyClick);
+        popup = dlg->PopupSlot(d.slot);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
+        QTest::qWait(ScaledMs(20));
+      }
+      ASSERT_FALSE(popup.isNull());
       w.end(popup);
-      if (std::string(w.name) == "section closed") dlg->OnMessage(d.header, d.header, kNotifyClick);
+      // The header clicked as the user does: its click closes the open section.
+      if (std::string(w.name) == "section closed") ClickControl(d.header);
       EXPECT_TRUE(PumpUntil([&] { return popup.isNull(); }));
       EXPECT_EQ(dlg->PopupSlot(d.slot), nullptr);
       auto* combo = dynamic_cast<CComboButton*>(dlg->FindControl(d.combo));
