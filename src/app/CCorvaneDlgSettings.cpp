@@ -10,6 +10,7 @@
 #include "app/CCorvaneDlg.h"
 #include "app/MainWindowCommands.h"
 #include "app/MainWindowControlAccess.h"
+#include "app/MainWindowControls.h"
 #include "app/CollectUiIntoProfile.h"
 #include "session/ApplyToDevice.h"
 #include "app/MainWindowIds.h"
@@ -33,8 +34,6 @@ using namespace mainwnd;
 
 namespace {
 
-// The dial's level L stands for L + 2 minutes (3 to 10).
-constexpr int kDialMinutesOffset = 2;
 
 
 // Tells the window when a mouse button came up, after the window has handled it.
@@ -209,7 +208,7 @@ bool CCorvaneDlg::OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     case kPowerDial:
       if (lParam != kNotifyClick) return true;
       if (const auto* dial = dynamic_cast<const CPowerManageButton*>(FindControl(msg))) {
-        CommandEffect effect = SetPowerDownTime(p, dial->Level() + kDialMinutesOffset, SliderCommit::Release, dirty);
+        CommandEffect effect = SetPowerDownTime(p, MinutesOfDialLevel(dial->Level()), SliderCommit::Release, dirty);
         effect.RefreshView = true;
         RunSettingsEffect(effect);
       }

@@ -4,6 +4,7 @@
 
 #include "app/MainWindowIds.h"
 #include "app/MainWindowControlAccess.h"
+#include "app/MainWindowControls.h"
 #include "settings/ProfileTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"
@@ -18,22 +19,11 @@ using namespace mainwnd;
 
 namespace {
 
-// Speed, brightness and direction of the current mode are also those of modes 0..7;
-// modes 8 and 9 keep their own unless current.
-constexpr std::size_t kSharedModes = 8;
 // The key debounce when the window has no debounce slider.
 constexpr int kDefaultDebounceMs = 12;
-// The dial's eight levels stand for 3 to 10 minutes.
-constexpr int kDialFirstMinutes = 3;
 
 
 const CSliderControl* Slider(const CDlgBase& dlg, unsigned id) { return Find<CSliderControl>(dlg, id); }
-
-void SetShared(std::array<std::uint8_t, kLightingModeCount>& table, std::size_t mode, int value) {
-  const auto v = static_cast<std::uint8_t>(value);
-  if (mode < table.size()) table[mode] = v;
-  std::fill_n(table.begin(), kSharedModes, v);
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void CollectUiIntoProfile(const CDlgBase& dlg, const GuiState& gui, ProfileRecor
   p.SetRippleControl(Checked(dlg, kRippleControl) ? 1 : 0);
 
   if (const auto* dial = Find<CPowerManageButton>(dlg, kPowerDial))
-    p.SetPowerDownTime(dial->Level() + kDialFirstMinutes - 1);
+    p.SetPowerDownTime(MinutesOfDialLevel(dial->Level()));
   if (const auto* s = Slider(dlg, kSleepSlider)) p.SetPowerDownTime(s->CurrentStop() + 1);
   if (const auto* s = Slider(dlg, kLightsOffSlider)) p.SetRgbOffTime(s->CurrentStop() + 1);
 
@@ -62,9 +52,9 @@ void CollectUiIntoProfile(const CDlgBase& dlg, const GuiState& gui, ProfileRecor
   p.DPIOffOnFlag = enabled;
 
   const std::size_t mode = p.Lighting1ModeValue[0];
-  if (const auto* s = Slider(dlg, kLightingSpeed)) SetShared(p.Lighting1Speed, mode, s->CurrentStop());
-  if (const auto* s = Slider(dlg, kLightingBrightness)) SetShared(p.Lighting1Brightness, mode, s->CurrentStop());
-  SetShared(p.Lighting1Direction, mode, RadioChosen(dlg, gui, kLightingForward) ? 1 : 0);
+  if (const auto* s = Slider(dlg, kLightingSpeed)) SetSharedLightingValue(p.Lighting1Speed, mode, s->CurrentStop());
+  if (const auto* s = Slider(dlg, kLightingBrightness)) SetSharedLightingValue(p.Lighting1Brightness, mode, s->CurrentStop());
+  SetSharedLightingValue(p.Lighting1Direction, mode, RadioChosen(dlg, gui, kLightingForward) ? 1 : 0);
 
   p.SetAccelerationEnable(Checked(dlg, kAcceleration) ? 1 : 0);
   p.SetLiftDetectionHeight(RadioChosen(dlg, gui, kLiftLow) ? 1 : 2);

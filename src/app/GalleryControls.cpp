@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Gallery.h"
+#include "app/MainWindowControls.h"
 #include "app/GalleryCanvas.h"
 #include "lang/LanguageEntries.h"
 #include "session/AppContext.h"
@@ -200,10 +201,9 @@ void PowerDials(GuiState& gui, const GallerySink& sink) {
     const int x = 10 + col * 148, y = 10 + row * 100;
     auto d = std::make_unique<CPowerManageButton>(&c, 0, c.Design(x, y, x + 137, y + 75), u"", 0);
     for (int l = 1; l <= 8; ++l)
-      d->LoadLevelImage(l, u"skins\\power_manage_" + std::u16string(QString::number(l + 2).toStdU16String()) +
-                               u"min.png");
+      d->LoadLevelImage(l, PowerDialPicture(l));
     d->SetLevel(level);
-    d->SetText(QString::number(level + 2).toStdU16String());
+    d->SetText(QString::number(MinutesOfDialLevel(level)).toStdU16String());
     c.AddControl(0, std::move(d));
     c.AddLabel(x, y + 78, x + 137, y + 93, QString("level %1").arg(level));
   }

@@ -42,9 +42,6 @@ RadioBit RadioOf(const ControlSpec& spec, int n) {
   return spec.radio.bit < 0 ? RadioBit{} : RadioBit{spec.radio.bit + n, spec.radio.groupMask};
 }
 
-std::u16string PowerPicture(int level) {
-  return u"skins\\power_manage_" + std::u16string(QString::number(level + 2).toStdU16String()) + u"min.png";
-}
 
 template <class T>
 void LoadRadioImages(T& r, const char16_t* nr, const char16_t* ov, const char16_t* dn) {
@@ -54,6 +51,10 @@ void LoadRadioImages(T& r, const char16_t* nr, const char16_t* ov, const char16_
 }
 
 }  // namespace
+
+std::u16string PowerDialPicture(int level) {
+  return u"skins\\power_manage_" + QString::number(MinutesOfDialLevel(level)).toStdU16String() + u"min.png";
+}
 
 void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& design) const {
   const float s = gui_.SkinScale;
@@ -185,7 +186,7 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
       }
       case ControlKind::Power: {
         auto b = std::make_unique<CPowerManageButton>(&dlg_, id, r, u"", 0);
-        for (int level = 1; level <= 8; ++level) b->LoadLevelImage(level, PowerPicture(level));
+        for (int level = 1; level <= kDialLevels; ++level) b->LoadLevelImage(level, PowerDialPicture(level));
         c = std::move(b);
         break;
       }

@@ -2,6 +2,8 @@
 // One row of the main window's layout tables and the factory that turns it into a skinned
 // control with its pictures: what kind of control, where (design pixels), how many in a
 // row, which caption and which skin files.
+#include <string>
+
 #include "skin/CRadioButton.h"
 #include "skin/DrawTextW.h"
 #include "skin/SkinTypes.h"
@@ -60,6 +62,17 @@ struct ControlSpec {
   // A click redraws the whole window (the profile tabs, the upper section headers).
   bool redrawsWindow = false;
 };
+
+// The power dial's eight levels stand for 3 to 10 minutes of sleep time; a time outside
+// them shows the nearest level. Its pictures are named after the minutes.
+constexpr int kDialLevels = 8;
+constexpr int kDialFirstMinutes = 3;
+constexpr int MinutesOfDialLevel(int level) { return level + kDialFirstMinutes - 1; }
+constexpr int DialLevelOfMinutes(int minutes) {
+  const int level = minutes - kDialFirstMinutes + 1;
+  return level < 1 ? 1 : level > kDialLevels ? kDialLevels : level;
+}
+std::u16string PowerDialPicture(int level);
 
 class ControlFactory {
  public:

@@ -6,6 +6,7 @@
 
 #include "app/MainWindowIds.h"
 #include "app/MainWindowControlAccess.h"
+#include "app/MainWindowControls.h"
 #include "app/MainWindowLayout.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "lang/LanguageEntries.h"
@@ -160,11 +161,10 @@ void ShowSensorAndPower(CDlgBase& dlg, const AppContext& app, GuiState& gui, con
   SetChecked(dlg, kMotionSync, p.SettingNumber(kSettingMotionSync) == 1);
   SetChecked(dlg, kRippleControl, p.SettingNumber(kSettingRippleControl) == 1);
 
-  // The dial's eight levels stand for 3 to 10 minutes.
   const int sleep = p.GetPowerDownTime();
   const int lightsOff = p.GetRgbOffTime();
   if (auto* dial = Find<CPowerManageButton>(dlg, kPowerDial)) {
-    dial->SetLevel(std::clamp(sleep - 2, 1, 8));
+    dial->SetLevel(DialLevelOfMinutes(sleep));
     dial->SetText(Number(sleep));
   }
   SetSlider(dlg, kSleepSlider, sleep - 1);

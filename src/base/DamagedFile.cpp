@@ -123,6 +123,24 @@ std::string DescribeTextDamage(std::string_view bytes) {
   return {};
 }
 
+std::string RecoverDamagedFile(const std::filesystem::path& file, const std::filesystem::path& folder,
+                               FileReadStatus status, std::string_view bytes, std::string why,
+                               const DamagedFileRecovery& how) {
+  const std::string shown = ShownPath(file, folder) + ": ";
+  if (status == FileReadStatus::NotRegularFile) return shown + why + "; " + how.notRegularFile;
+  if (status == FileReadStatus::Ok) {
+    why = DescribeTextDamage(bytes);
+    if (why.empty()) why = how.notComplete;
+  }
+  if (how.recover) how.recover(status == FileReadStatus::Ok ? RecoverDamagedText(bytes) : std::u16string());
+  std::string asideReason;
+  const std::filesystem::path aside = KeepDamagedFileAside(file, &asideReason);
+  if (aside.empty()) return shown + why + "; it could not be kept aside (" + asideReason + ")" + how.notKeptAside;
+  if (how.rewrite) how.rewrite();
+  return shown + why + "; the file was kept as " + aside.filename().string() + "; " +
+         (how.summary ? how.summary() : std::string());
+}
+
 std::string ShownPath(const std::filesystem::path& file, const std::filesystem::path& folder) {
   const std::filesystem::path rel = file.lexically_relative(folder);
   if (rel.empty() || *rel.begin() == "..") return file.string();

@@ -281,31 +281,29 @@ void LoadMacroLibraryFile(const std::filesystem::path& dataFolder, MacroLibrary&
   // its bytes and to recover what can be (rare: the whole file may sit in memory then).
   std::string bytes;
   if (status == FileReadStatus::Ok) status = ReadFileBytesChecked(file, bytes, &why);
-  const auto notice = [&](const std::string& text) {
-    if (notices) notices->push_back(ShownPath(file, dataFolder) + ": " + text);
-  };
   library.ClearLibrary();
-  if (status == FileReadStatus::NotRegularFile) {
-    notice(why + "; the macro library starts empty and is not saved there");
-    return;
-  }
-  if (status == FileReadStatus::Ok) {
-    why = DescribeTextDamage(bytes);
-    if (why.empty()) why = "not a complete macro library (it stops at a missing or bad line)";
-    UnicodeTextReader recovered;
-    recovered.OpenText(RecoverDamagedText(bytes));
-    ReadLibrary(recovered, library, checkedOnly);
-  }
-  std::string asideReason;
-  const std::filesystem::path aside = KeepDamagedFileAside(file, &asideReason);
-  if (aside.empty()) {
-    notice(why + "; it could not be kept aside (" + asideReason + "), so it is left as it is");
-    return;
-  }
-  int macros = 0, folders = 0;
-  library.ForEachUsedNode([&](const MacroLocation&, const MacroNode& node) { ++(node.Item ? macros : folders); });
-  notice(why + "; the file was kept as " + aside.filename().string() + "; " + std::to_string(macros) +
-         " macros and " + std::to_string(folders) + " folders were read from it");
+  const DamagedFileRecovery how{
+      .notComplete = "not a complete macro library (it stops at a missing or bad line)",
+      .notRegularFile = "the macro library starts empty and is not saved there",
+      .notKeptAside = ", so it is left as it is",
+      .recover =
+          [&](std::u16string text) {
+            if (text.empty()) return;
+            UnicodeTextReader recovered;
+            recovered.OpenText(std::move(text));
+            ReadLibrary(recovered, library, checkedOnly);
+          },
+      .rewrite = {},
+      .summary =
+          [&] {
+            int macros = 0, folders = 0;
+            library.ForEachUsedNode(
+                [&](const MacroLocation&, const MacroNode& node) { ++(node.Item ? macros : folders); });
+            return std::to_string(macros) + " macros and " + std::to_string(folders) + " folders were read from it";
+          },
+  };
+  const std::string notice = RecoverDamagedFile(file, dataFolder, status, bytes, why, how);
+  if (notices) notices->push_back(notice);
 }
 
 bool SaveMacroLibraryFile(const std::filesystem::path& dataFolder, const MacroLibrary& library, std::string* reason) {

@@ -67,34 +67,30 @@ std::array<bool, kConfigPairCount> RecoverConfig(const std::u16string& text, Con
 // on with the profile files as they are (they hold the user's settings; a damaged
 // config.ini is no reason to reset them).
 void RecoverDamagedConfig(SettingsStore& ctx, FileReadStatus status, const std::string& bytes, std::string why) {
-  const std::filesystem::path file = ConfigFilePath(ctx.DataFolder);
-  const std::string shown = ShownPath(file, ctx.DataFolder);
   ctx.Config.ConfigDefaults();
-  if (status == FileReadStatus::NotRegularFile) {
-    ctx.FileNotices.push_back(shown + ": " + why + "; the default settings are used and not saved there");
-    return;
-  }
   std::array<bool, kConfigPairCount> taken{};
-  if (status == FileReadStatus::Ok) {
-    if (const std::string encoding = DescribeTextDamage(bytes); !encoding.empty()) why = encoding;
-    taken = RecoverConfig(RecoverDamagedText(bytes), ctx.Config);
-  }
-  // Without the PreST the file had, the profiles are taken to fit the sensor it names,
-  // so their DPI levels are not reset to defaults on the way.
-  if (!taken[kConfigPreST]) ctx.Config.SetConfigPreST(static_cast<std::uint16_t>(~ctx.Config.ConfigSensor()));
-  std::string asideReason;
-  const std::filesystem::path aside = KeepDamagedFileAside(file, &asideReason);
-  if (aside.empty()) {
-    ctx.FileNotices.push_back(shown + ": " + why + "; it could not be kept aside (" + asideReason +
-                              "), so it is left as it is and not saved over");
-    return;
-  }
-  SaveConfig(ctx);
-  int count = 0;
-  for (bool t : taken) count += t ? 1 : 0;
-  ctx.FileNotices.push_back(shown + ": " + why + "; the file was kept as " + aside.filename().string() + "; " +
-                            std::to_string(count) + " of " + std::to_string(kConfigPairCount) +
-                            " settings were read from it, the rest are defaults; the profiles were read as they are");
+  const DamagedFileRecovery how{
+      .notComplete = why,
+      .notRegularFile = "the default settings are used and not saved there",
+      .notKeptAside = ", so it is left as it is and not saved over",
+      .recover =
+          [&](std::u16string text) {
+            if (!text.empty()) taken = RecoverConfig(text, ctx.Config);
+            // Without the PreST the file had, the profiles are taken to fit the sensor it
+            // names, so their DPI levels are not reset to defaults on the way.
+            if (!taken[kConfigPreST])
+              ctx.Config.SetConfigPreST(static_cast<std::uint16_t>(~ctx.Config.ConfigSensor()));
+          },
+      .rewrite = [&] { SaveConfig(ctx); },
+      .summary =
+          [&] {
+            int count = 0;
+            for (bool t : taken) count += t ? 1 : 0;
+            return std::to_string(count) + " of " + std::to_string(kConfigPairCount) +
+                   " settings were read from it, the rest are defaults; the profiles were read as they are";
+          },
+  };
+  ctx.FileNotices.push_back(RecoverDamagedFile(ConfigFilePath(ctx.DataFolder), ctx.DataFolder, status, bytes, why, how));
 }
 
 }  // namespace

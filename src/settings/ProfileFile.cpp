@@ -261,9 +261,6 @@ bool ParseInto(UnicodeTextReader& in, ProfileRecord& r) {
   return true;
 }
 
-void Notice(SettingsStore& ctx, const std::filesystem::path& file, const std::string& text) {
-  ctx.FileNotices.push_back(ShownPath(file, ctx.DataFolder) + ": " + text);
-}
 
 }  // namespace
 
@@ -355,30 +352,26 @@ bool LoadProfileSlot(SettingsStore& ctx, const LanguageTable& language, int p) {
     WriteProfileFile(record, file);
     return false;
   }
-  if (status == FileReadStatus::NotRegularFile) {
-    Notice(ctx, file, reason + "; " + which + " is at its defaults and is not saved there");
-    return false;
-  }
   bool whole = false;
-  if (status == FileReadStatus::Ok) {
-    reason = DescribeTextDamage(bytes);
-    if (reason.empty()) reason = "not a complete profile file";
-    UnicodeTextReader reader;
-    reader.OpenText(RecoverDamagedText(bytes));
-    whole = RecoverProfileFile(reader, record);
-  }
-  std::string asideReason;
-  const std::filesystem::path aside = KeepDamagedFileAside(file, &asideReason);
-  if (aside.empty()) {
-    Notice(ctx, file,
-           reason + "; it could not be kept aside (" + asideReason + "), so it is left as it is and not saved over");
-    return false;
-  }
-  WriteProfileFile(record, file);
-  Notice(ctx, file,
-         reason + "; the file was kept as " + aside.filename().string() + "; " +
-             (whole ? "all of " + which + " was read from it"
-                    : "what could be read was loaded, the rest of " + which + " is at its defaults"));
+  const DamagedFileRecovery how{
+      .notComplete = "not a complete profile file",
+      .notRegularFile = which + " is at its defaults and is not saved there",
+      .notKeptAside = ", so it is left as it is and not saved over",
+      .recover =
+          [&](std::u16string text) {
+            if (text.empty()) return;
+            UnicodeTextReader reader;
+            reader.OpenText(std::move(text));
+            whole = RecoverProfileFile(reader, record);
+          },
+      .rewrite = [&] { WriteProfileFile(record, file); },
+      .summary =
+          [&] {
+            return whole ? "all of " + which + " was read from it"
+                         : "what could be read was loaded, the rest of " + which + " is at its defaults";
+          },
+  };
+  ctx.FileNotices.push_back(RecoverDamagedFile(file, ctx.DataFolder, status, bytes, reason, how));
   return false;
 }
 

@@ -171,6 +171,12 @@ std::u16string DefaultProfileName(const LanguageTable& language, int p) {
   return U16(name);
 }
 
+void SetSharedLightingValue(std::array<std::uint8_t, kLightingModeCount>& table, std::size_t mode, int value) {
+  const auto v = static_cast<std::uint8_t>(value);
+  if (mode < table.size()) table[mode] = v;
+  std::fill_n(table.begin(), kSharedLightingModes, v);
+}
+
 void ResetProfileToDefaults(ProfileRecord& record, int p, const LanguageTable& language, std::uint16_t sensorId) {
   for (std::size_t i = 0; i < kDefaultSettings.size(); ++i) {
     record.Settings[i] = {std::u16string(kDefaultSettings[i].Key), std::u16string(kDefaultSettings[i].Value)};

@@ -158,6 +158,12 @@ inline std::u16string GetButtonURL(const ButtonEntry& entry) { return entry.URL;
 // language's five names.
 std::u16string DefaultProfileName(const LanguageTable& language, int p);
 
+// Speed, brightness and direction: modes 0..7 share one value, modes 8 and 9 keep their
+// own unless they are the current mode. Sets the entry of mode (where the table has one)
+// and the shared ones.
+constexpr std::size_t kSharedLightingModes = 8;
+void SetSharedLightingValue(std::array<std::uint8_t, kLightingModeCount>& table, std::size_t mode, int value);
+
 // Every field to its default; p only chooses the default name. DPI levels follow the
 // given sensor.
 void ResetProfileToDefaults(ProfileRecord& record, int p, const LanguageTable& language, std::uint16_t sensorId);

@@ -13,9 +13,6 @@ namespace corvane {
 
 namespace {
 
-// Speed, brightness and direction are shared by these modes; modes 8 and 9 keep their
-// own unless they are the current mode.
-constexpr std::size_t kSharedModes = 8;
 constexpr int kPollingPopupItems = 4;
 
 CommandEffect Refused() {
@@ -46,9 +43,7 @@ bool ValidLevel(int level) { return level >= 0 && level < kDpiLevelCount; }
 bool SetPerMode(ProfileRecord& p, std::array<std::uint8_t, kLightingModeCount>& table, int value) {
   const std::size_t mode = p.Lighting1ModeValue[0];
   if (mode >= table.size()) return false;
-  const auto v = static_cast<std::uint8_t>(value);
-  table[mode] = v;
-  std::fill_n(table.begin(), kSharedModes, v);
+  SetSharedLightingValue(table, mode, value);
   return true;
 }
 
