@@ -164,9 +164,10 @@ class CCorvaneDlg : public CDlgBase {
   unsigned ButtonMenuTarget() const { return buttonMenuTarget_; }
   // Closes the button menu and its submenu and gives the combo its normal look again.
   void CloseButtonMenus();
-  // What a command asks of the window after it changed the profile: refresh, upload,
-  // attention (at once or after its delay).
-  void ApplyCommandEffect(const CommandEffect& effect);
+  // What a command asks of the window after it changed the profile: the view refreshed
+  // (or the changed control redrawn), the upload scheduled, an attention box (at once or
+  // after its delay). Every command of the window ends here.
+  void RunCommandEffect(const CommandEffect& effect);
   // How the window opens the desktop's mouse settings and web pages (tests record it).
   void SetDesktopShell(std::unique_ptr<DesktopShell> shell);
   // Profile action now, without the timer (the buttons beside the profile tabs).
@@ -311,9 +312,6 @@ class CCorvaneDlg : public CDlgBase {
   bool OnSensorCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  // What a settings command asks next: the view refreshed, the upload scheduled, an
-  // attention box.
-  void RunSettingsEffect(const CommandEffect& effect);
   // Opens a product popup under its combo button; the popup reports with resultMessage.
   void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage, unsigned dismissalMessage);
   // A combo's popup closed or chose: the combo shows its normal look again.

@@ -260,11 +260,14 @@ void CCorvaneDlg::AssignFromMenu(unsigned comboId, const ButtonFunction& functio
   }
   const CommandEffect effect = ApplyButtonChoice(CurrentProfile(), ButtonOfControl(static_cast<int>(comboId)),
                                                  function, App().Language, upload_.Dirty);
-  ApplyCommandEffect(effect);
+  RunCommandEffect(effect);
 }
 
-void CCorvaneDlg::ApplyCommandEffect(const CommandEffect& effect) {
-  if (effect.RefreshView) ShowCurrentProfile(*this, App(), Gui());
+void CCorvaneDlg::RunCommandEffect(const CommandEffect& effect) {
+  if (effect.RefreshView)
+    ShowCurrentProfile(*this, App(), Gui());
+  else
+    update();
   if (effect.ScheduleApply) ScheduleApply();
   if (effect.AttentionText == 0) return;
   if (effect.AttentionDelayMs > 0) {

@@ -110,7 +110,7 @@ bool CCorvaneDlg::OnProfileCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CCorvaneDlg::SelectProfileSlot(int slot) {
-  ApplyCommandEffect(SelectProfile(App(), slot, upload_.Dirty));
+  RunCommandEffect(SelectProfile(App(), slot, upload_.Dirty));
 }
 
 void CCorvaneDlg::OpenProfileList() {

@@ -60,15 +60,6 @@ ProfileRecord& CCorvaneDlg::CurrentProfile() { return corvane::CurrentProfile(Ap
 
 void CCorvaneDlg::CollectSettings() { CollectUiIntoProfile(*this, Gui(), CurrentProfile()); }
 
-void CCorvaneDlg::RunSettingsEffect(const CommandEffect& effect) {
-  if (effect.RefreshView)
-    ShowCurrentProfile(*this, App(), Gui());
-  else
-    update();
-  if (effect.ScheduleApply) ScheduleApply();
-  if (effect.AttentionText != 0) ShowAttention(effect.AttentionText);
-}
-
 void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage,
                                  unsigned dismissalMessage) {
   auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId));
@@ -128,11 +119,11 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   ProfileRecord& p = CurrentProfile();
   DeviceDirtyFlags& dirty = upload_.Dirty;
   if (msg >= kPollingImageFirst && msg < kPollingImageFirst + 4) {
-    if (lParam == kNotifyClick) RunSettingsEffect(SetPollingRate(p, static_cast<int>(msg - kPollingImageFirst), dirty));
+    if (lParam == kNotifyClick) RunCommandEffect(SetPollingRate(p, static_cast<int>(msg - kPollingImageFirst), dirty));
     return true;
   }
   if (msg >= kPollingRadioFirst && msg < kPollingRadioFirst + 7) {
-    if (lParam == kNotifyClick) RunSettingsEffect(SetPollingRate(p, static_cast<int>(msg - kPollingRadioFirst), dirty));
+    if (lParam == kNotifyClick) RunCommandEffect(SetPollingRate(p, static_cast<int>(msg - kPollingRadioFirst), dirty));
     return true;
   }
   switch (msg) {
@@ -165,7 +156,7 @@ bool CCorvaneDlg::OnLiftOffAndDebounceCommand(unsigned msg, WPARAM wParam, LPARA
     case kLiftHigh:
       if (lParam != kNotifyClick) return true;
       CollectSettings();
-      RunSettingsEffect(SetLiftOff(p, RadioChosen(*this, Gui(), kLiftLow) ? 1 : 2, dirty));
+      RunCommandEffect(SetLiftOff(p, RadioChosen(*this, Gui(), kLiftLow) ? 1 : 2, dirty));
       return true;
     case kDebounceSlider: {
       const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
@@ -173,7 +164,7 @@ bool CCorvaneDlg::OnLiftOffAndDebounceCommand(unsigned msg, WPARAM wParam, LPARA
       if (CControlBase* label = FindControl(kDebounceLabel)) label->SetText(FormatDecimal(report->Stop) + u"ms");
       const CommandEffect effect = SetKeyDebounce(p, report->Stop, report->Commit, dirty);
       CollectSettings();
-      RunSettingsEffect(effect);
+      RunCommandEffect(effect);
       return true;
     }
     default:
@@ -197,7 +188,7 @@ bool CCorvaneDlg::OnSensorCommand(unsigned msg, WPARAM, LPARAM lParam) {
       return false;
   }
   if (lParam == kNotifyClick)
-    RunSettingsEffect(SetSensorOption(CurrentProfile(), option, Checked(*this, msg), upload_.Dirty));
+    RunCommandEffect(SetSensorOption(CurrentProfile(), option, Checked(*this, msg), upload_.Dirty));
   return true;
 }
 
@@ -210,7 +201,7 @@ bool CCorvaneDlg::OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       if (const auto* dial = dynamic_cast<const CPowerManageButton*>(FindControl(msg))) {
         CommandEffect effect = SetPowerDownTime(p, MinutesOfDialLevel(dial->Level()), SliderCommit::Release, dirty);
         effect.RefreshView = true;
-        RunSettingsEffect(effect);
+        RunCommandEffect(effect);
       }
       return true;
     case kSleepSlider:
@@ -225,14 +216,14 @@ bool CCorvaneDlg::OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       const CommandEffect effect = sleep ? SetPowerDownTime(p, minutes, report->Commit, dirty)
                                          : SetRgbOffTime(p, minutes, report->Commit, dirty);
       CollectSettings();
-      RunSettingsEffect(effect);
+      RunCommandEffect(effect);
       return true;
     }
     case kMoveLighting:
-      if (lParam == kNotifyClick) RunSettingsEffect(SetMoveLighting(p, Checked(*this, msg), dirty));
+      if (lParam == kNotifyClick) RunCommandEffect(SetMoveLighting(p, Checked(*this, msg), dirty));
       return true;
     case kMotionWakeup:
-      if (lParam == kNotifyClick) RunSettingsEffect(SetMotionWakeup(p, Checked(*this, msg), dirty));
+      if (lParam == kNotifyClick) RunCommandEffect(SetMotionWakeup(p, Checked(*this, msg), dirty));
       return true;
     default:
       return false;
@@ -250,6 +241,7 @@ bool CCorvaneDlg::OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       {kScrollSpeed, kScrollSpeedLabel, PointerSetting::ScrollWheelSpeed},
       {kPointerSpeed, kPointerSpeedLabel, PointerSetting::PointerSpeed},
       {kDoubleClickSpeed, kDoubleClickLabel, PointerSetting::DoubleClickSpeed},
+      {kTiltSpeed, kTiltSpeedLabel, PointerSetting::TiltSpeed},
   };
   for (const PointerSlider& s : kSliders) {
     if (msg != s.slider) continue;
@@ -258,36 +250,24 @@ bool CCorvaneDlg::OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     if (CControlBase* label = FindControl(s.label)) label->SetText(FormatDecimal(report->Stop + 1));
     const CommandEffect effect = SetPointerSetting(p, s.setting, report->Stop, report->Commit, dirty);
     CollectSettings();
-    RunSettingsEffect(effect);
+    RunCommandEffect(effect);
     return true;
   }
   switch (msg) {
-    case kTiltSpeed: {
-      // The tilt speed is kept in the profile only, like the other pointer settings;
-      // the collection stores it.
-      const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
-      if (!report) return true;
-      if (CControlBase* label = FindControl(kTiltSpeedLabel)) label->SetText(FormatDecimal(report->Stop + 1));
-      dirty.PointerSettingsDirty = 1;
-      CollectSettings();
-      update();
-      if (report->Commit == SliderCommit::Release) ScheduleApply();
-      return true;
-    }
     case kAcceleration:
       if (lParam != kNotifyClick) return true;
       {
         const CommandEffect effect = SetPointerSetting(p, PointerSetting::Acceleration, Checked(*this, msg) ? 1 : 0,
                                                        SliderCommit::Release, dirty);
         CollectSettings();
-        RunSettingsEffect(effect);
+        RunCommandEffect(effect);
       }
       return true;
     case kScrollLines:
     case kScrollPage:
       if (lParam != kNotifyClick) return true;
       CollectSettings();
-      RunSettingsEffect(SetPointerSetting(p, PointerSetting::ScrollByPage, RadioChosen(*this, Gui(), kScrollPage) ? 1 : 0,
+      RunCommandEffect(SetPointerSetting(p, PointerSetting::ScrollByPage, RadioChosen(*this, Gui(), kScrollPage) ? 1 : 0,
                                           SliderCommit::Release, dirty));
       return true;
     default:

@@ -62,7 +62,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       radio->SetDpiValue(dpi / kDpiPerDisplayUnit);
     if (CControlBase* value = FindControl(kDpiValueFirst + static_cast<unsigned>(k)))
       value->SetText(DpiLevelCaption(App().Dpi, p, k));
-    RunSettingsEffect(effect);
+    RunCommandEffect(effect);
     return true;
   }
   if (const int k = LevelOf(msg, kDpiRadioFirst); k >= 0) {
@@ -70,7 +70,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     const CommandEffect effect = SelectDpiLevel(p, k, dirty);
     if (!effect.ScheduleApply) return true;
     CollectSettings();
-    RunSettingsEffect(effect);
+    RunCommandEffect(effect);
     return true;
   }
   if (const int k = LevelOf(msg, kDpiValueFirst); k >= 0) {
@@ -98,7 +98,7 @@ void CCorvaneDlg::OpenDpiValueDialog(int level) {
   if (result != IDOK) return;
   CommandEffect effect = SetDpiValue(p, level, steps.X, steps.Y, upload_.Dirty);
   effect.RefreshView = true;
-  RunSettingsEffect(effect);
+  RunCommandEffect(effect);
 }
 
 void CCorvaneDlg::OpenDpiColourDialog(int level) {

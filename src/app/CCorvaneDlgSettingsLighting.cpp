@@ -42,7 +42,7 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     case kMsgLightingChoice: {
       CloseComboPopup(kLightingMode);
       if (const auto* choice = reinterpret_cast<const PopupSelection*>(lParam))
-        RunSettingsEffect(SetLightingMode(p, App().Language, choice->value[0], dirty));
+        RunCommandEffect(SetLightingMode(p, App().Language, choice->value[0], dirty));
       return true;
     }
     case kMsgLightingListGone:
@@ -58,7 +58,7 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
       const CommandEffect effect = speed ? SetLightingSpeed(p, report->Stop, report->Commit, dirty)
                                          : SetLightingBrightness(p, report->Stop, report->Commit, dirty);
       CollectSettings();
-      RunSettingsEffect(effect);
+      RunCommandEffect(effect);
       return true;
     }
     case kLightingForward:
@@ -66,7 +66,7 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
       if (lParam != kNotifyClick) return true;
       const bool isForward = RadioChosen(*this, Gui(), kLightingForward);
       CollectSettings();
-      RunSettingsEffect(SetLightingDirection(p, isForward ? 1 : 0, dirty));
+      RunCommandEffect(SetLightingDirection(p, isForward ? 1 : 0, dirty));
       return true;
     }
     default:

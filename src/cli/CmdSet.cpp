@@ -71,6 +71,10 @@ constexpr RangeKey kRangeKeys[] = {
      [](AppContext&, ProfileRecord& p, int v, DeviceDirtyFlags& d) {
        return SetPointerSetting(p, PointerSetting::DoubleClickSpeed, v, kRelease, d);
      }},
+    {"pointer.tilt", 0, 255,
+     [](AppContext&, ProfileRecord& p, int v, DeviceDirtyFlags& d) {
+       return SetPointerSetting(p, PointerSetting::TiltSpeed, v, kRelease, d);
+     }},
     {"pointer.scroll", 0, 255,
      [](AppContext&, ProfileRecord& p, int v, DeviceDirtyFlags& d) {
        return SetPointerSetting(p, PointerSetting::ScrollWheelSpeed, v, kRelease, d);

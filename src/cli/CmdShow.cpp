@@ -42,6 +42,7 @@ constexpr NamedSetting kNamedSettings[] = {
     {"sensor.ripple", kSettingRippleControl},
     {"pointer.speed", kSettingPointerSpeed},
     {"pointer.doubleclick", kSettingDoubleClickSpeed},
+    {"pointer.tilt", kSettingTiltSpeed},
     {"pointer.scroll", kSettingScrollWheelSpeed},
     {"pointer.scrollpage", kSettingScrollWheelPageEnable},
     {"pointer.accel", kSettingAccelerationEnable},

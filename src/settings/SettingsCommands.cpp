@@ -225,6 +225,7 @@ CommandEffect SetPointerSetting(ProfileRecord& p, PointerSetting setting, int va
     case PointerSetting::ScrollWheelSpeed: p.SetScrollWheelSpeed(value); break;
     case PointerSetting::PointerSpeed: p.SetPointerSpeed(value); break;
     case PointerSetting::DoubleClickSpeed: p.SetDoubleClickSpeed(value); break;
+    case PointerSetting::TiltSpeed: p.SetTiltSpeed(value); break;
     case PointerSetting::Acceleration: p.SetAccelerationEnable(value); return Schedule(dirty.PointerSettingsDirty);
     case PointerSetting::ScrollByPage:
       // Scrolling by page disables the wheel-speed slider: the window redraws.

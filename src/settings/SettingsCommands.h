@@ -56,7 +56,7 @@ CommandEffect SetMoveLighting(ProfileRecord& p, bool on, DeviceDirtyFlags& dirty
 CommandEffect SetMotionWakeup(ProfileRecord& p, bool on, DeviceDirtyFlags& dirty);
 
 // Pointer settings, kept in the profile only.
-enum class PointerSetting { ScrollWheelSpeed, PointerSpeed, DoubleClickSpeed, Acceleration, ScrollByPage };
+enum class PointerSetting { ScrollWheelSpeed, PointerSpeed, DoubleClickSpeed, TiltSpeed, Acceleration, ScrollByPage };
 CommandEffect SetPointerSetting(ProfileRecord& p, PointerSetting setting, int value, SliderCommit commit,
                                 DeviceDirtyFlags& dirty);
 

@@ -59,6 +59,7 @@ TEST(ShowCli, DefaultProfileGoldenLines) {
       "sensor.ripple=0",
       "pointer.speed=5",
       "pointer.doubleclick=6",
+      "pointer.tilt=2",
       "pointer.scroll=2",
       "pointer.scrollpage=0",
       "pointer.accel=1",

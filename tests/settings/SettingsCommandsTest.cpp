@@ -66,6 +66,8 @@ TEST_F(SettingsCommands, EachCommandSetsItsGroupFlag) {
        Pointer, true, false},
       {"scroll by page", [](auto& p, auto& d) { return SetPointerSetting(p, PointerSetting::ScrollByPage, 1, SliderCommit::Release, d); },
        Pointer, true, true},
+      {"tilt speed dragged", [](auto& p, auto& d) { return SetPointerSetting(p, PointerSetting::TiltSpeed, 5, SliderCommit::Drag, d); },
+       Pointer, false, false},
   };
   for (const auto& c : cases) {
     SetUp();
