@@ -1,6 +1,6 @@
 # Qt 6 GUI, in layers above the core (see cmake/Layers.cmake): the skinned toolkit, this
-# program's popups and lists, the secondary dialogs, the main window with the gallery,
-# then the corvane executable and the GUI tests.
+# program's popups and lists, the secondary dialogs, the simulated mouse's window, the main
+# window, the gallery, then the corvane executable and the GUI tests.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
 set(CMAKE_AUTOMOC ON)
 
@@ -53,22 +53,32 @@ if(FONTCONFIG_FOUND)
   target_compile_definitions(corvane_platform_qt PRIVATE CORVANE_HAVE_FONTCONFIG)
 endif()
 
+# The simulated mouse's own window: plain Qt widgets over the simulated device, for trying
+# the program without a mouse (the main window opens it).
+corvane_library(corvane_simwindow simwindow
+  SOURCES SimulatedMouseClock.cpp SimulatedMouseStatus.cpp SimulatedMouseWindow.cpp
+  LINKS corvane_session Qt6::Widgets)
+
 corvane_library(corvane_app app
   SOURCES CCorvaneApp.cpp CCorvaneDlg.cpp CCorvaneDlgButtons.cpp CCorvaneDlgDevice.cpp CCorvaneDlgMacros.cpp
           CCorvaneDlgProfileActions.cpp CCorvaneDlgProfiles.cpp CCorvaneDlgSettings.cpp CCorvaneDlgSettingsDpi.cpp
           CCorvaneDlgSettingsLighting.cpp CCorvaneDlgTools.cpp CollectUiIntoProfile.cpp SettingsSliderReport.cpp
-          CCorvaneDlgTimers.cpp CCorvaneDlgTray.cpp COSDDialog.cpp Gallery.cpp GalleryCanvas.cpp
-          GalleryAutoSwitch.cpp GalleryContext.cpp GalleryControls.cpp GalleryDialogs.cpp GalleryMainWindow.cpp
-          GalleryPopups.cpp GallerySink.cpp GalleryTray.cpp
-          MainWindowControls.cpp MainWindowLayout.cpp MainWindowPreview.cpp MainWindowSections.cpp
-          CCorvaneDlgAutoSwitch.cpp ShowCurrentProfile.cpp SimulatedMouseClock.cpp SimulatedMouseStatus.cpp
-          SimulatedMouseWindow.cpp
+          CCorvaneDlgTimers.cpp CCorvaneDlgTray.cpp COSDDialog.cpp
+          CCorvaneDlgControls.cpp CCorvaneDlgLayout.cpp CCorvaneDlgPreview.cpp CCorvaneDlgSections.cpp
+          CCorvaneDlgAutoSwitch.cpp ShowCurrentProfile.cpp
           TrayBatteryIcon.cpp
-  LINKS corvane_dialogs corvane_platform corvane_platform_qt)
+  LINKS corvane_dialogs corvane_simwindow corvane_platform corvane_platform_qt)
+
+# The review gallery (corvane --gallery DIR): every control, popup and dialog, and the main
+# window in its states, rendered to files. Only the program's --gallery path links it.
+corvane_library(corvane_gallery gallery
+  SOURCES Gallery.cpp GalleryAutoSwitch.cpp GalleryCanvas.cpp GalleryContext.cpp GalleryControls.cpp
+          GalleryDialogs.cpp GalleryMainWindow.cpp GalleryPopups.cpp GallerySink.cpp GalleryTray.cpp
+  LINKS corvane_app)
 
 # The four layers are compiled alike: the toolkit's precompiled header serves them all.
 corvane_precompile(corvane_skin ${CORVANE_PCH_STD} ${CORVANE_PCH_QT})
-foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_app)
+foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_simwindow corvane_app corvane_gallery)
   if(NOT layer STREQUAL "corvane_skin")
     corvane_precompile_reuse(${layer} corvane_skin)
   endif()
@@ -76,7 +86,7 @@ foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_app)
 endforeach()
 
 add_executable(corvane ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(corvane PRIVATE corvane_app)
+target_link_libraries(corvane PRIVATE corvane_app corvane_gallery)
 
 # The skin files beside the executables, and the program's own pictures compiled into
 # the toolkit as Qt resources (":/corvane/res/<id>.png", see SkinFiles.h).
@@ -95,7 +105,7 @@ foreach(folder skin widgets dialogs app)
   list(APPEND GUI_TEST_SOURCES ${sources})
 endforeach()
 add_executable(corvane_gui_tests ${GUI_TEST_SOURCES})
-target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_test_support Qt6::Test)
+target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_gallery corvane_test_support Qt6::Test)
 corvane_precompile(corvane_gui_tests <gtest/gtest.h> <QApplication> <QLineEdit> <QTest> ${CORVANE_PCH_STD}
                    ${CORVANE_PCH_QT})
 corvane_unity(corvane_gui_tests)

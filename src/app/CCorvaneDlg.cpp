@@ -16,11 +16,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 #include "dialogs/FirmwareDialog.h"
 #include "dialogs/PairingDialog.h"
 #include "app/COSDDialog.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "base/DataFolder.h"
 #include "dialogs/CAttentionDlg.h"
 #include "lang/LanguageEntries.h"

@@ -13,8 +13,8 @@
 #include <QPointer>
 #include <QRect>
 
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "app/TrayBatteryIcon.h"
 #include "base/DataFolder.h"
 #include "device/DeviceUploadState.h"

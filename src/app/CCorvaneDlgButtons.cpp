@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowCommands.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgCommands.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "dialogs/CFireKeyDlg.h"
 #include "dialogs/CQuickLaunchDlg.h"
 #include "dialogs/CShortcutDlg.h"

@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "app/CCorvaneDlg.h"
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 #include "dialogs/FirmwareDialog.h"
 #include "app/COSDDialog.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "device/FeatureTransport.h"
 #include "platform/XdgLauncher.h"
 #include "session/ApplyToDevice.h"

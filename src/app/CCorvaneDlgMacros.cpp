@@ -6,7 +6,7 @@
 #include <QMetaObject>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "dialogs/CMacroManagerDlg.h"
 #include "macros/MacroLibraryFile.h"
 #include "session/ApplyToDevice.h"

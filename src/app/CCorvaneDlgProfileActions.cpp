@@ -7,7 +7,7 @@
 #include <QFileDialog>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "base/TextUtil.h"
 #include "dialogs/CAddProfileDlg.h"
 #include "dialogs/CEditProfileDlg.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowCommands.h"
+#include "app/CCorvaneDlgCommands.h"
 #include "lang/LanguageEntries.h"
 #include "settings/ConfigTable.h"
 #include "settings/ProfileTable.h"

@@ -8,13 +8,13 @@
 #include <QWidget>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowCommands.h"
-#include "app/MainWindowControlAccess.h"
-#include "app/MainWindowControls.h"
+#include "app/CCorvaneDlgCommands.h"
+#include "app/CCorvaneDlgControlAccess.h"
+#include "app/CCorvaneDlgControls.h"
 #include "app/CollectUiIntoProfile.h"
 #include "session/ApplyToDevice.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "app/SettingsSliderReport.h"
 #include "base/TextUtil.h"
 #include "lang/LanguageEntries.h"

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "app/SettingsSliderReport.h"
 #include "base/TextUtil.h"
 #include "dialogs/CColorPaletteDlg.h"

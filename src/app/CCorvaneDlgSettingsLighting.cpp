@@ -1,10 +1,10 @@
 // The lighting section: the effect drop-down, speed and brightness with their labels,
 // the direction radios and the colour slots, whose double click opens the palette.
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowCommands.h"
-#include "app/MainWindowControlAccess.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgCommands.h"
+#include "app/CCorvaneDlgControlAccess.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "app/SettingsSliderReport.h"
 #include "base/TextUtil.h"
 #include "dialogs/CColorPaletteDlg.h"

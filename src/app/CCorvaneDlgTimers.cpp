@@ -8,7 +8,7 @@
 
 #include "app/CCorvaneDlg.h"
 #include "app/COSDDialog.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "base/TextUtil.h"
 #include "device/FeatureCommand.h"
 #include "dialogs/CProgressBarDlg.h"

@@ -2,7 +2,7 @@
 // page. (Pairing, firmware, minimise and close are window commands; the macro manager
 // has its own group.)
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "base/TextUtil.h"
 #include "dialogs/CFirmwareResetDlg.h"
 #include "dialogs/CProgressBarDlg.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/MainWindowIds.h"
-#include "app/MainWindowControlAccess.h"
-#include "app/MainWindowControls.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgControlAccess.h"
+#include "app/CCorvaneDlgControls.h"
 #include "settings/ProfileTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"

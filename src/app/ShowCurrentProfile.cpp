@@ -4,10 +4,10 @@
 
 #include <QString>
 
-#include "app/MainWindowIds.h"
-#include "app/MainWindowControlAccess.h"
-#include "app/MainWindowControls.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgControlAccess.h"
+#include "app/CCorvaneDlgControls.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "lang/LanguageEntries.h"
 #include "session/AppContext.h"

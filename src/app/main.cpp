@@ -13,7 +13,7 @@
 #include <QApplication>
 
 #include "app/CCorvaneApp.h"
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 #include "base/DataFolder.h"
 #include "platform/FontConfigWarmUp.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CollectUiIntoProfile.h"
-#include "app/MainWindowIds.h"
+#include "app/CCorvaneDlgIds.h"
 #include "settings/ProfileTable.h"
 #include "skin/CPowerManageButton.h"
 #include "skin/CSliderControl.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/COSDDialog.h"
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 #include "lang/LanguageEntries.h"
 #include "platform/ShutdownSignals.h"
 #include "session/ApplyToDevice.h"

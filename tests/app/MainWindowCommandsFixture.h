@@ -16,8 +16,8 @@
 
 #include "MainWindowFixture.h"
 #include "app/CCorvaneDlg.h"
-#include "app/MainWindowCommands.h"
-#include "app/MainWindowIds.h"
+#include "app/CCorvaneDlgCommands.h"
+#include "app/CCorvaneDlgIds.h"
 #include "session/ApplyToDevice.h"
 #include "support/DeviceCliHelpers.h"
 #include "support/SkinTestSupport.h"

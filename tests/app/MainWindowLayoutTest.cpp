@@ -11,10 +11,10 @@
 
 #include <QFontMetrics>
 
-#include "app/GalleryContext.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
-#include "app/MainWindowPreview.h"
+#include "gallery/GalleryContext.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
+#include "app/CCorvaneDlgPreview.h"
 #include "skin/CCheckButton.h"
 #include "skin/CComboButton.h"
 #include "skin/CDPIRadioButton.h"
@@ -62,16 +62,16 @@ bool MayOverlap(unsigned a, unsigned b) {
 
 class MainWindowLayoutTest : public ::testing::Test {
  protected:
-  MainWindowPreview& Open(const char* language, float scale) {
+  CCorvaneDlgPreview& Open(const char* language, float scale) {
     ctx = MakeGalleryContext(data.Root(), language, scale);
-    window = std::make_unique<MainWindowPreview>(ctx->App, ctx->Gui);
+    window = std::make_unique<CCorvaneDlgPreview>(ctx->App, ctx->Gui);
     window->EnsureInitialized();
     return *window;
   }
 
   TempDataFolder data;
   std::unique_ptr<GalleryContext> ctx;
-  std::unique_ptr<MainWindowPreview> window;
+  std::unique_ptr<CCorvaneDlgPreview> window;
 };
 
 // Every combination of open sections that clicks on headers reach from the start.
@@ -118,7 +118,7 @@ std::vector<std::string> LayoutFaults(CDlgBase& dlg) {
 }
 
 TEST_F(MainWindowLayoutTest, EveryControlExistsWithItsClass) {
-  MainWindowPreview& w = Open("en", 1.0f);
+  CCorvaneDlgPreview& w = Open("en", 1.0f);
   for (const auto& range : kMainWindowIds)
     for (int n = 0; n < range.count; ++n)
       EXPECT_NE(w.FindControl(range.first + static_cast<unsigned>(n)), nullptr) << range.first + n;
@@ -153,7 +153,7 @@ TEST_F(MainWindowLayoutTest, EveryReachablePageFitsWithoutOverlapsOrClippedCapti
   };
   for (const Case c : {Case{"en", 1.0f}, Case{"en", 1.5f}, Case{"en", 2.0f}, Case{"zh", 1.0f}, Case{"zh", 1.5f},
                        Case{"zh", 2.0f}}) {
-    MainWindowPreview& w = Open(c.language, c.scale);
+    CCorvaneDlgPreview& w = Open(c.language, c.scale);
     // The warning shows while the receiver has lost the mouse: it must fit as well.
     w.FindControl(kLinkWarning)->SetShow(true);
     w.FindControl(kBatteryText)->SetShow(true);
@@ -171,7 +171,7 @@ TEST_F(MainWindowLayoutTest, EveryReachablePageFitsWithoutOverlapsOrClippedCapti
 }
 
 TEST_F(MainWindowLayoutTest, ClosedSectionsHideTheirControlsAndTheRestMovesUp) {
-  MainWindowPreview& w = Open("en", 1.0f);
+  CCorvaneDlgPreview& w = Open("en", 1.0f);
   SectionStates open{};
   open[static_cast<std::size_t>(*SectionOfHeader(kHeaderPolling))] = true;
   ApplySectionStates(w, open);
@@ -194,7 +194,7 @@ TEST_F(MainWindowLayoutTest, ClosedSectionsHideTheirControlsAndTheRestMovesUp) {
 }
 
 TEST_F(MainWindowLayoutTest, AMovedSliderKeepsItsThumbOnItsStop) {
-  MainWindowPreview& w = Open("en", 1.5f);
+  CCorvaneDlgPreview& w = Open("en", 1.5f);
   auto* speed = dynamic_cast<CSliderControl*>(w.FindControl(kLightingSpeed));
   speed->SetCurrentStop(3);
   SectionStates open{};

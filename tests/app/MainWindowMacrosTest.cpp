@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CCorvaneApp.h"
-#include "app/MainWindowIds.h"
+#include "app/CCorvaneDlgIds.h"
 #include "dialogs/CMacroManagerDlg.h"
 #include "macros/MacroLibraryFile.h"
 #include "platform/KeyboardHookKeys.h"

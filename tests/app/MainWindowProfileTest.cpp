@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/GalleryContext.h"
-#include "app/MainWindowControlAccess.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
-#include "app/MainWindowPreview.h"
+#include "gallery/GalleryContext.h"
+#include "app/CCorvaneDlgControlAccess.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
+#include "app/CCorvaneDlgPreview.h"
 #include "settings/PollingRateTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CColorSelectButton.h"
@@ -32,7 +32,7 @@ class MainWindowProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ctx = MakeGalleryContext(data.Root(), "en", 1.0f);
-    window = std::make_unique<MainWindowPreview>(ctx->App, ctx->Gui);
+    window = std::make_unique<CCorvaneDlgPreview>(ctx->App, ctx->Gui);
     window->EnsureInitialized();
   }
   template <class T>
@@ -46,7 +46,7 @@ class MainWindowProfileTest : public ::testing::Test {
 
   TempDataFolder data;
   std::unique_ptr<GalleryContext> ctx;
-  std::unique_ptr<MainWindowPreview> window;
+  std::unique_ptr<CCorvaneDlgPreview> window;
 };
 
 TEST_F(MainWindowProfileTest, ControlsShowTheCurrentProfile) {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 #include "session/DeviceSession.h"
 #include "support/TempDataFolder.h"
 #include "support/TestTime.h"

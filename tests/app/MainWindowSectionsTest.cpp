@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "app/MainWindowSections.h"
+#include "app/CCorvaneDlgSections.h"
 
 namespace corvane::testing {
 namespace {

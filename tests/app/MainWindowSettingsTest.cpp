@@ -15,8 +15,8 @@
 
 #include "app/CCorvaneDlg.h"
 #include "app/COSDDialog.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "dialogs/CDPIValueSettingDlg.h"
 #include "settings/DeviceDirtyFlags.h"

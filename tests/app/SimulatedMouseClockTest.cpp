@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "app/SimulatedMouseClock.h"
+#include "simwindow/SimulatedMouseClock.h"
 #include "support/TestTime.h"
 
 namespace corvane {

@@ -16,7 +16,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 #include "session/DeviceSession.h"
 #include "settings/ConfigTable.h"
 #include "support/HexBytes.h"

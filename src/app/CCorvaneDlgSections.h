@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "app/MainWindowIds.h"
+#include "app/CCorvaneDlgIds.h"
 
 namespace corvane {
 

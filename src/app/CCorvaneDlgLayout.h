@@ -5,7 +5,7 @@
 // profile or the configuration changed; command handlers only add to its message map.
 #include <string>
 
-#include "app/MainWindowSections.h"
+#include "app/CCorvaneDlgSections.h"
 #include "skin/SkinTypes.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 #include "skin/CComboButton.h"
 #include "skin/CDlgBase.h"
 

@@ -1,4 +1,4 @@
-#include "app/GalleryContext.h"
+#include "gallery/GalleryContext.h"
 
 #include <system_error>
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 #include "app/TrayBatteryIcon.h"
 #include "session/AppContext.h"
 #include "skin/GuiState.h"

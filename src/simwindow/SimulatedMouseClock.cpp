@@ -1,4 +1,4 @@
-#include "app/SimulatedMouseClock.h"
+#include "simwindow/SimulatedMouseClock.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/MainWindowSections.h"
+#include "app/CCorvaneDlgSections.h"
 
 #include <algorithm>
 #include <initializer_list>

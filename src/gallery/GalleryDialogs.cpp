@@ -2,7 +2,7 @@
 #include <span>
 
 #include "app/COSDDialog.h"
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 #include "dialogs/CAddProfileDlg.h"
 #include "dialogs/CAttentionDlg.h"
 #include "dialogs/CCheckFWDlg.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindowControls.h"
+#include "app/CCorvaneDlgControls.h"
 
 #include <algorithm>
 #include <memory>

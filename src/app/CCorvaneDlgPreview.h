@@ -8,9 +8,9 @@ namespace corvane {
 
 struct AppContext;
 
-class MainWindowPreview : public CDlgBase {
+class CCorvaneDlgPreview : public CDlgBase {
  public:
-  MainWindowPreview(AppContext& app, GuiState& gui);
+  CCorvaneDlgPreview(AppContext& app, GuiState& gui);
 
   void InitUI(const CRect& client) override;
   void DrawDialog(QPainter& dc, const CRect& client) override;

@@ -1,4 +1,4 @@
-#include "app/GalleryCanvas.h"
+#include "gallery/GalleryCanvas.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // a class picked from the active window, and the form shown under Wayland.
 #include <QLineEdit>
 
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 #include "dialogs/CAutoSwitchDlg.h"
 #include "session/AppContext.h"
 #include "settings/AutoSwitchMap.h"

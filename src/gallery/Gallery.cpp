@@ -1,4 +1,4 @@
-#include "app/Gallery.h"
+#include "gallery/Gallery.h"
 
 #include <cstdio>
 #include <system_error>
@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/GalleryContext.h"
-#include "app/MainWindowGallery.h"
+#include "gallery/GalleryContext.h"
+#include "gallery/GalleryMainWindow.h"
 #include "skin/SkinFonts.h"
 
 namespace corvane {

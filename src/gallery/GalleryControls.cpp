@@ -1,9 +1,9 @@
 // The control families of the gallery, each in its states.
 #include <memory>
 
-#include "app/Gallery.h"
-#include "app/MainWindowControls.h"
-#include "app/GalleryCanvas.h"
+#include "gallery/Gallery.h"
+#include "app/CCorvaneDlgControls.h"
+#include "gallery/GalleryCanvas.h"
 #include "lang/LanguageEntries.h"
 #include "session/AppContext.h"
 #include "settings/MacroItem.h"

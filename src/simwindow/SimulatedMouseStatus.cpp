@@ -1,4 +1,4 @@
-#include "app/SimulatedMouseStatus.h"
+#include "simwindow/SimulatedMouseStatus.h"
 
 #include <QStringList>
 

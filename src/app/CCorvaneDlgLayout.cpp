@@ -1,9 +1,9 @@
-#include "app/MainWindowLayout.h"
+#include "app/CCorvaneDlgLayout.h"
 
 #include <span>
 
-#include "app/MainWindowControls.h"
-#include "app/MainWindowIds.h"
+#include "app/CCorvaneDlgControls.h"
+#include "app/CCorvaneDlgIds.h"
 #include "settings/PollingRateTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"

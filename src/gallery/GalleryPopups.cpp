@@ -5,9 +5,9 @@
 
 #include <QPainter>
 
-#include "app/Gallery.h"
-#include "app/MainWindowIds.h"
-#include "app/MainWindowPreview.h"
+#include "gallery/Gallery.h"
+#include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgPreview.h"
 #include "skin/SkinScaling.h"
 #include "session/AppContext.h"
 #include "skin/GuiState.h"
@@ -90,7 +90,7 @@ void ShootProfileListWithMenu(AppContext& ctx, GuiState& gui, const GallerySink&
 // The main window with the function menu of a button open where the window opens it
 // (161 right of the combo's left edge, 20 above its top) and a submenu beside it.
 void ShootMainWindowWithMenu(AppContext& ctx, GuiState& gui, const GallerySink& sink) {
-  MainWindowPreview window(ctx, gui);
+  CCorvaneDlgPreview window(ctx, gui);
   window.EnsureInitialized();
   QImage picture = window.grab().toImage();
   const CControlBase* combo = window.FindControl(mainwnd::kButtonComboFirst + 4);

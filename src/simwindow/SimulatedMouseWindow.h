@@ -13,8 +13,8 @@
 
 #include <QWidget>
 
-#include "app/SimulatedMouseClock.h"
-#include "app/SimulatedMouseStatus.h"
+#include "simwindow/SimulatedMouseClock.h"
+#include "simwindow/SimulatedMouseStatus.h"
 #include "device/sim/SimBackend.h"
 
 class QCheckBox;

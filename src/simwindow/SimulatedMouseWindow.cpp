@@ -1,4 +1,4 @@
-#include "app/SimulatedMouseWindow.h"
+#include "simwindow/SimulatedMouseWindow.h"
 
 #include <algorithm>
 #include <string_view>

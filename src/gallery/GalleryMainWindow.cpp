@@ -1,20 +1,20 @@
 // The main window's pages of the gallery and the control lists beside them.
-#include "app/MainWindowGallery.h"
-#include "app/MainWindowLayout.h"
-#include "app/MainWindowPreview.h"
+#include "gallery/GalleryMainWindow.h"
+#include "app/CCorvaneDlgLayout.h"
+#include "app/CCorvaneDlgPreview.h"
 #include "session/AppContext.h"
 
 namespace corvane {
 
 void RenderMainWindowPages(AppContext& app, GuiState& gui, const GallerySink& sink) {
-  auto shoot = [&](MainWindowPreview& window, const QString& name) { sink.Window(name, window); };
+  auto shoot = [&](CCorvaneDlgPreview& window, const QString& name) { sink.Window(name, window); };
   {
-    MainWindowPreview window(app, gui);
+    CCorvaneDlgPreview window(app, gui);
     window.EnsureInitialized();
     shoot(window, "mainwindow-start");
   }
   for (int i = 0; i < kSectionCount; ++i) {
-    MainWindowPreview window(app, gui);
+    CCorvaneDlgPreview window(app, gui);
     window.EnsureInitialized();
     SectionStates open{};
     open[static_cast<std::size_t>(i)] = true;
@@ -29,7 +29,7 @@ void RenderMainWindowPages(AppContext& app, GuiState& gui, const GallerySink& si
     const std::u16string savedName = p.Lighting1Name;
     p.Lighting1ModeValue[0] = 3;
     p.Lighting1Name.clear();
-    MainWindowPreview window(app, gui);
+    CCorvaneDlgPreview window(app, gui);
     window.EnsureInitialized();
     SectionStates open{};
     open[static_cast<std::size_t>(*SectionOfHeader(kSectionHeaders[1]))] = true;
