@@ -17,21 +17,6 @@ void CDPIValueSettingDlg::InitUI(const CRect&) {
   if (AxisEdit(0)) AxisEdit(0)->setFocus();
 }
 
-LRESULT CDPIValueSettingDlg::OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case kIdSliderX:
-      return OnSlider(0, wParam, lParam);
-    case kIdOk:
-      if (lParam == kNotifyClick) RunOk();
-      return 0;
-    case kIdClose:
-    case kIdCancel:
-      return OnCloseOrCancel(wParam, lParam);
-    default:
-      return 0;
-  }
-}
-
 bool CDPIValueSettingDlg::PreTranslateKey(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:

@@ -13,7 +13,6 @@ class CDPIValueSettingDlg : public CDPIValueSettingDlgBase {
                       DpiLevelSteps& level);
 
   void InitUI(const CRect& client) override;
-  LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   bool PreTranslateKey(QKeyEvent* event) override;

@@ -105,6 +105,23 @@ void CDPIValueSettingDlgBase::ParseEdit(int axis) {
   SetIndex(axis, std::max(0, step));
 }
 
+LRESULT CDPIValueSettingDlgBase::OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case kIdSliderX:
+      return OnSlider(0, wParam, lParam);
+    case kIdSliderY:
+      return OnSlider(1, wParam, lParam);
+    case kIdOk:
+      if (lParam == kNotifyClick) RunOk();
+      return 0;
+    case kIdClose:
+    case kIdCancel:
+      return OnCloseOrCancel(wParam, lParam);
+    default:
+      return 0;
+  }
+}
+
 LRESULT CDPIValueSettingDlgBase::OnSlider(int axis, WPARAM wParam, LPARAM code) {
   Axis& a = axes_[static_cast<std::size_t>(axis)];
   if (code == kNotifyPress) {

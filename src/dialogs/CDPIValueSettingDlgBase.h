@@ -68,6 +68,8 @@ class CDPIValueSettingDlgBase : public CSecondaryDlg {
   void AddCommonControls(int okTop);
   // A slider's reports: the press starts the drag, dragging and the release move the index.
   LRESULT OnSlider(int axis, WPARAM wParam, LPARAM code);
+  // What both dialogs answer alike: the sliders, OK, the cross and Cancel.
+  LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
   // An axis's index follows a slider the user drags on outside its rectangle.
   virtual void FollowDrag(int axis, int stop);
   void mouseMoveEvent(QMouseEvent* event) override;

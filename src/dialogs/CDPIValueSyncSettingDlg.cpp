@@ -52,23 +52,11 @@ void CDPIValueSyncSettingDlg::FollowDrag(int axis, int stop) {
 }
 
 LRESULT CDPIValueSyncSettingDlg::OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case kIdSliderX:
-      return OnSlider(0, wParam, lParam);
-    case kIdSliderY:
-      return OnSlider(1, wParam, lParam);
-    case kIdSync:
-      if (lParam == kNotifyClick && Synced() && Index(0) != Index(1)) SetIndex(1, Index(0));
-      return 0;
-    case kIdOk:
-      if (lParam == kNotifyClick) RunOk();
-      return 0;
-    case kIdClose:
-    case kIdCancel:
-      return OnCloseOrCancel(wParam, lParam);
-    default:
-      return 0;
+  if (msg == kIdSync) {
+    if (lParam == kNotifyClick && Synced() && Index(0) != Index(1)) SetIndex(1, Index(0));
+    return 0;
   }
+  return CDPIValueSettingDlgBase::OnMessage(msg, wParam, lParam);
 }
 
 bool CDPIValueSyncSettingDlg::PreTranslateKey(QKeyEvent* e) {

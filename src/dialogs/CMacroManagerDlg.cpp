@@ -39,18 +39,12 @@ constexpr COLORREF kEditBackground = 0x00141414;
 }  // namespace
 
 CMacroManagerDlg::CMacroManagerDlg(AppContext& app, GuiState& gui, QWidget* parent)
-    : CDlgBase(gui, parent, Scaled(gui.SkinScale, kDesignWidth), Scaled(gui.SkinScale, kDesignHeight)),
-      app_(app), frame_(LoadOpaqueBitmap(SkinFilePath(gui, u"skins\\Frame_Macro_Manager.bmp"))) {}
+    : CSecondaryDlg(gui, parent, kDesignWidth, kDesignHeight, u"skins\\Frame_Macro_Manager.bmp"), app_(app) {}
 
 CMacroManagerDlg::~CMacroManagerDlg() { hook_.StopHook(); }
 
-CRect CMacroManagerDlg::Design(int left, int top, int right, int bottom) const {
-  return ScaledRect(Gui().SkinScale, ClientRect(), left, top, right, bottom);
-}
-
 bool CMacroManagerDlg::OnInitDialog() {
-  CDlgBase::OnInitDialog();
-  RegisterInOpenPopupTable();
+  CSecondaryDlg::OnInitDialog();
   MacroLibrary& lib = app_.Macros;
   lib.CurrentMacroLocation = MacroLocation::None();
   lib.CollapseAllFolders();
@@ -60,7 +54,7 @@ bool CMacroManagerDlg::OnInitDialog() {
   return true;
 }
 
-QLineEdit* CMacroManagerDlg::AddEdit(unsigned id, const CRect& r, const QString& text) {
+QLineEdit* CMacroManagerDlg::AddNumberEdit(unsigned id, const CRect& r, const QString& text) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QStringLiteral("edit%1").arg(id));
   edit->setGeometry(r.ToQRect());
@@ -78,21 +72,18 @@ QLineEdit* CMacroManagerDlg::AddEdit(unsigned id, const CRect& r, const QString&
 
 void CMacroManagerDlg::InitUI(const CRect&) {
   const LanguageTable& lang = Gui().Language;
-  auto text = [&](unsigned id, CRect r, int entry) {
-    AddControl(0, std::make_unique<CStaticText>(this, id, r, lang.Text(entry), kTextGrey, DT_LEFT));
+  const auto text = [&](unsigned id, int left, int top, int right, int bottom, int entry) {
+    AddText(id, left, top, right, bottom, lang.Text(entry), kTextGrey, DT_LEFT);
   };
-  text(2025, Design(24, 35, 124, 52), kTextMacroTree);
-  text(2026, Design(189, 35, 289, 52), kTextMacroSteps);
-  text(2027, Design(390, 84, 590, 102), kTextRecordDelays);
-  text(2027, Design(390, 113, 590, 131), kTextFixedDelay);
-  text(2028, Design(390, 142, 590, 159), kTextLoopWhileHeld);
-  text(2029, Design(390, 170, 590, 187), kTextLoopToggle);
-  text(2030, Design(390, 198, 590, 215), kTextLoopCount);
+  text(2025, 24, 35, 124, 52, kTextMacroTree);
+  text(2026, 189, 35, 289, 52, kTextMacroSteps);
+  text(2027, 390, 84, 590, 102, kTextRecordDelays);
+  text(2027, 390, 113, 590, 131, kTextFixedDelay);
+  text(2028, 390, 142, 590, 159, kTextLoopWhileHeld);
+  text(2029, 390, 170, 590, 187, kTextLoopToggle);
+  text(2030, 390, 198, 590, 215, kTextLoopCount);
 
-  auto close = std::make_unique<CImageButton>(this, kIdClose, Design(505, 3, 520, 18), u"", DT_CENTER);
-  close->LoadNormalImage(u"skins\\exit_nr.png");
-  close->LoadHoverImage(u"skins\\exit_ov.png");
-  AddControl(0, std::move(close));
+  AddCloseButton(505, 3, 520, 18);
 
   auto record = std::make_unique<CCheckButton>(this, kIdRecord, Design(370, 53, 460, 71), lang.Text(kTextRecord),
                                                DT_CENTER);
@@ -131,13 +122,7 @@ void CMacroManagerDlg::InitUI(const CRect&) {
   } buttons[] = {{kIdNewMacro, 24, 89, kTextNew},     {kIdDeleteNode, 104, 169, kTextDelete},
                  {kIdEditStep, 189, 254, kTextEdit},  {kIdDeleteStep, 269, 334, kTextDelete},
                  {kIdOk, 367, 432, kTextMacroOk},     {kIdCancel, 444, 509, kTextMacroCancel}};
-  for (const auto& b : buttons) {
-    auto button = std::make_unique<CImageButton>(this, b.id, Design(b.left, 333, b.right, 356), lang.Text(b.entry),
-                                                 DT_CENTER);
-    button->LoadNormalImage(u"skins\\button2_nr.png");
-    button->LoadHoverImage(u"skins\\button2_ov.png");
-    AddControl(0, std::move(button));
-  }
+  for (const auto& b : buttons) AddTextButton(b.id, b.left, 333, b.right, 356, b.entry);
 
   auto tree = std::make_unique<CEditShowList>(this, app_.Macros, kIdTree, Design(25, 54, 168, 323), u"");
   tree->LoadFolderOpenImage(u"skins\\foldr_open.png");
@@ -153,14 +138,14 @@ void CMacroManagerDlg::InitUI(const CRect&) {
 
   // The Chinese captions are shorter, so the field sits further left.
   const bool chinese = lang.Text(kTextLanguageName) == u"中文";
-  delayEdit_ = AddEdit(kIdDelayEdit, chinese ? Design(470, 110, 510, 130) : Design(485, 110, 525, 130),
+  delayEdit_ = AddNumberEdit(kIdDelayEdit, chinese ? Design(470, 110, 510, 130) : Design(485, 110, 525, 130),
                        QString::number(fixedDelay_));
   countRect_ = Design(392, 219, 470, 239);
-  countEdit_ = AddEdit(kIdCountEdit, countRect_, QString());
+  countEdit_ = AddNumberEdit(kIdCountEdit, countRect_, QString());
   connect(countEdit_, &QLineEdit::textEdited, this, [this] { OnCountEdited(); });
   connect(delayEdit_, &QLineEdit::textEdited, this, [this] { OnDelayEdited(); });
 
-  text(2026, Design(370, 259, 470, 276), kTextInsertStep);
+  text(2026, 370, 259, 470, 276, kTextInsertStep);
   auto insert = std::make_unique<CComboButton>(this, kMsgInsertOpen, kIdInsert, Design(370, 279, 487, 293), u"",
                                                DT_LEFT, u"");
   insert->LoadNormalImage(u"skins\\combo3_nr.png");
@@ -169,7 +154,7 @@ void CMacroManagerDlg::InitUI(const CRect&) {
 }
 
 void CMacroManagerDlg::DrawDialog(QPainter& dc, const CRect& client) {
-  DrawFrameBackground(dc, client, frame_, kDesignWidth, kDesignHeight);
+  DrawFrame(dc, client);
   dc.save();
   dc.setPen(ColorOf(kPanelFrame));
   dc.setBrush(Qt::NoBrush);

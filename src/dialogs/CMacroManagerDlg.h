@@ -13,7 +13,7 @@
 
 #include "macros/MacroLocation.h"
 #include "platform/KeyboardHook.h"
-#include "skin/CDlgBase.h"
+#include "dialogs/CSecondaryDlg.h"
 #include "skin/CRadioButton.h"
 
 class QLineEdit;
@@ -28,7 +28,7 @@ class CEditShowList;
 class CImageShowList;
 class CVScrollBar;
 
-class CMacroManagerDlg : public CDlgBase {
+class CMacroManagerDlg : public CSecondaryDlg {
   Q_OBJECT
 
  public:
@@ -114,8 +114,8 @@ class CMacroManagerDlg : public CDlgBase {
 
  private:
   // Controls.
-  QLineEdit* AddEdit(unsigned id, const CRect& design, const QString& text);
-  CRect Design(int left, int top, int right, int bottom) const;
+  // The count and delay fields: grey on the panel's black, unlike the dialogs' edit box.
+  QLineEdit* AddNumberEdit(unsigned id, const CRect& design, const QString& text);
   void PlaceCountEdit();
 
   // The tree and the scroll bars.
@@ -158,7 +158,6 @@ class CMacroManagerDlg : public CDlgBase {
   void Attention(int entry);
 
   AppContext& app_;
-  QImage frame_;
   CKeyboardHook hook_;
   MacroItem* currentMacro_ = nullptr;
   bool recording_ = false;

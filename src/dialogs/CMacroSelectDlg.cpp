@@ -21,16 +21,10 @@
 namespace corvane {
 
 CMacroSelectDlg::CMacroSelectDlg(AppContext& app, GuiState& gui, QWidget* parent)
-    : CDlgBase(gui, parent, Scaled(gui.SkinScale, kDesignWidth), Scaled(gui.SkinScale, kDesignHeight)),
-      app_(app), frame_(LoadOpaqueBitmap(SkinFilePath(gui, u"skins\\Frame_Macro_Manager.bmp"))) {}
-
-CRect CMacroSelectDlg::Design(int left, int top, int right, int bottom) const {
-  return ScaledRect(Gui().SkinScale, ClientRect(), left, top, right, bottom);
-}
+    : CSecondaryDlg(gui, parent, kDesignWidth, kDesignHeight, u"skins\\Frame_Macro_Manager.bmp"), app_(app) {}
 
 bool CMacroSelectDlg::OnInitDialog() {
-  CDlgBase::OnInitDialog();
-  RegisterInOpenPopupTable();
+  CSecondaryDlg::OnInitDialog();
   app_.Macros.CollapseAllFolders();
   app_.Macros.CurrentMacroLocation = MacroLocation::None();
   tree_->SetTopRow(0);
@@ -40,17 +34,9 @@ bool CMacroSelectDlg::OnInitDialog() {
 }
 
 void CMacroSelectDlg::InitUI(const CRect&) {
-  AddControl(0, std::make_unique<CStaticText>(this, 2025, Design(24, 35, 124, 52),
-                                              Gui().Language.Text(kTextMacroTree), kTextGrey, DT_LEFT));
-  auto close = std::make_unique<CImageButton>(this, kIdClose, Design(505, 3, 520, 18), u"", DT_CENTER);
-  close->LoadNormalImage(u"skins\\exit_nr.png");
-  close->LoadHoverImage(u"skins\\exit_ov.png");
-  AddControl(0, std::move(close));
-  auto ok = std::make_unique<CImageButton>(this, kIdOk, Design(232, 333, 297, 356), Gui().Language.Text(kTextOk),
-                                           DT_CENTER);
-  ok->LoadNormalImage(u"skins\\button2_nr.png");
-  ok->LoadHoverImage(u"skins\\button2_ov.png");
-  AddControl(0, std::move(ok));
+  AddText(2025, 24, 35, 124, 52, Gui().Language.Text(kTextMacroTree), kTextGrey, DT_LEFT);
+  AddCloseButton(505, 3, 520, 18);
+  AddTextButton(kIdOk, 232, 333, 297, 356, kTextOk);
   auto tree = std::make_unique<CEditShowList>(this, app_.Macros, kIdTree, Design(25, 54, 488, 323), u"");
   tree->LoadFolderOpenImage(u"skins\\foldr_open.png");
   tree->LoadFolderClosedImage(u"skins\\foldr_close.png");
@@ -59,7 +45,7 @@ void CMacroSelectDlg::InitUI(const CRect&) {
 }
 
 void CMacroSelectDlg::DrawDialog(QPainter& dc, const CRect& client) {
-  DrawFrameBackground(dc, client, frame_, kDesignWidth, kDesignHeight);
+  DrawFrame(dc, client);
   const CRect panel = Design(24, 53, 489, 324);
   dc.save();
   dc.setPen(ColorOf(0x00949494));

@@ -4,10 +4,8 @@
 // nothing with text 234. Enter and Escape do nothing; the cross ends without a choice.
 #include <optional>
 
-#include <QImage>
-
+#include "dialogs/CSecondaryDlg.h"
 #include "settings/ButtonAssignment.h"
-#include "skin/CDlgBase.h"
 
 namespace corvane {
 
@@ -15,7 +13,7 @@ struct AppContext;
 class CEditShowList;
 class CVScrollBar;
 
-class CMacroSelectDlg : public CDlgBase {
+class CMacroSelectDlg : public CSecondaryDlg {
   Q_OBJECT
 
  public:
@@ -41,11 +39,9 @@ class CMacroSelectDlg : public CDlgBase {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  CRect Design(int left, int top, int right, int bottom) const;
   void RunOk();
 
   AppContext& app_;
-  QImage frame_;
   CEditShowList* tree_ = nullptr;
   CVScrollBar* scroll_ = nullptr;
   std::optional<ButtonFunction> choice_;

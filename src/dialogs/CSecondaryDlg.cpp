@@ -25,8 +25,12 @@ bool CSecondaryDlg::OnInitDialog() {
 }
 
 void CSecondaryDlg::DrawDialog(QPainter& dc, const CRect& client) {
-  DrawFrameBackground(dc, client, frame_, designWidth_, designHeight_);
+  DrawFrame(dc, client);
   DrawControls(dc, client);
+}
+
+void CSecondaryDlg::DrawFrame(QPainter& dc, const CRect& client) {
+  DrawFrameBackground(dc, client, frame_, designWidth_, designHeight_);
 }
 
 CRect CSecondaryDlg::Design(int left, int top, int right, int bottom) const {

@@ -31,6 +31,9 @@ class CSecondaryDlg : public CDlgBase {
   QLineEdit* Edit() const { return edit_; }
 
  protected:
+  // The frame picture over the design area, as DrawDialog begins (for dialogs that draw
+  // more before their controls).
+  void DrawFrame(QPainter& dc, const CRect& client);
   // A rectangle in design pixels relative to the client area.
   CRect Design(int left, int top, int right, int bottom) const;
   CImageButton* AddCloseButton(int left, int top, int right, int bottom);
