@@ -66,7 +66,7 @@ corvane_library(corvane_app app
           CCorvaneDlgTimers.cpp CCorvaneDlgTray.cpp COSDDialog.cpp
           CCorvaneDlgControls.cpp CCorvaneDlgLayout.cpp CCorvaneDlgPreview.cpp CCorvaneDlgSections.cpp
           CCorvaneDlgAutoSwitch.cpp ShowCurrentProfile.cpp
-          TrayBatteryIcon.cpp
+          TrayBatteryIcon.cpp TrayIcon.cpp
   LINKS corvane_dialogs corvane_simwindow corvane_platform corvane_platform_qt)
 
 # The review gallery (corvane --gallery DIR): every control, popup and dialog, and the main

@@ -133,7 +133,7 @@ bool CCorvaneDlg::OnInitDialog() {
   // application's. Given before the window is made, it is converted and sent to the display
   // twice on the way to the first frame; given after it, once, off that path.
   AfterFirstFrame(UseApplicationIcon);
-  AfterFirstFrame([this] { InstallTrayIcon(); });
+  AfterFirstFrame([this] { tray_.Install(CurrentTrayStatus()); });
   ApplyStartupMode();
   ShowCurrentProfile(*this, app, gui);
 
@@ -349,13 +349,7 @@ void CCorvaneDlg::Shutdown() {
   readers_.reset();
   simWindow_.reset();
   session_.reset();
-  if (tray_) {
-    tray_->hide();
-    delete tray_;
-    tray_ = nullptr;
-  }
-  delete trayMenu_;
-  trayMenu_ = nullptr;
+  tray_.Remove();
 }
 
 void CCorvaneDlg::ShowAttention(int text) { ShowAttentionText(App().Language.Text(text)); }
@@ -377,7 +371,7 @@ void CCorvaneDlg::ShowModelessAttention(int text) {
 
 void CCorvaneDlg::HideToTray() {
   // Without a tray the icon could not bring the window back.
-  if (tray_ && tray_->isVisible()) hide();
+  if (tray_.Visible()) hide();
   else showMinimized();
 }
 

@@ -15,7 +15,7 @@
 
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
-#include "app/TrayBatteryIcon.h"
+#include "app/TrayIcon.h"
 #include "base/DataFolder.h"
 #include "device/DeviceUploadState.h"
 #include "device/StatusReaders.h"
@@ -105,7 +105,7 @@ class CCorvaneDlg : public CDlgBase {
   DeviceSession* Session() { return session_.get(); }
   StatusDecoder* Decoder() { return decoder_.get(); }
   COSDController& Osd() { return *osd_; }
-  QSystemTrayIcon* Tray() const { return tray_; }
+  QSystemTrayIcon* Tray() const { return tray_.Icon(); }
   StartupMode Mode() const { return startupMode_; }
   int Activated() const { return upload_.Activated; }
   int ShownByLink() const { return shownByLink_; }
@@ -217,7 +217,6 @@ class CCorvaneDlg : public CDlgBase {
   // Activated changes only here: timer 40 rests while the window is activated or hidden.
   void SetActivated(int activated);
   void RestOrWakeKeepHidden();
-  void InstallTrayIcon();
   void ApplyStartupMode();
   void OpenDevice();
   // Work the first frame does not need (the tray icon, the mouse's session and the simulated
@@ -273,8 +272,6 @@ class CCorvaneDlg : public CDlgBase {
   std::unique_ptr<cli::XdgLauncher> launcher_;
   std::unique_ptr<StatusDecoder> decoder_;
   std::unique_ptr<COSDController> osd_;
-  QSystemTrayIcon* tray_ = nullptr;
-  QMenu* trayMenu_ = nullptr;
   QSocketNotifier* hotplugNotifier_ = nullptr;
   StartupMode startupMode_ = StartupMode::Normal;
   int shownByLink_ = 0;
@@ -348,9 +345,7 @@ class CCorvaneDlg : public CDlgBase {
 
   ActiveWindowWatcher* activeWindow_ = nullptr;  // not available: null
   int autoSwitchReturn_ = -1;  // while a mapped application is active: the profile to go back to
-  BatteryLowWarning batteryWarning_;
-  QString trayToolTip_;
-  std::tuple<TrayConnection, int, int> trayIconKey_{TrayConnection::None, -1, -1};
+  TrayIcon tray_{App().Language, this, [this] { OnShowRequest(); }, [this] { OnTrayMenuExit(); }};
 };
 
 }  // namespace corvane

@@ -1,51 +1,12 @@
-// The tray icon: double click and item 2075 bring the window back (when it may be shown),
-// item 2076 ends the program. Its picture is the mouse's battery, redrawn with the battery
-// display (timer 110); its tool tip names the connection, the profile and the battery.
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QSystemTrayIcon>
-
+// What the tray icon shows of the window's state: the connection, the current profile and
+// the battery, redrawn with the battery display (timer 110). The icon itself is TrayIcon.
 #include "app/CCorvaneDlg.h"
 #include "app/TrayBatteryIcon.h"
 #include "lang/LanguageEntries.h"
 #include "session/StatusDecoder.h"
 #include "settings/ProfileTable.h"
-#include "skin/SkinFiles.h"
 
 namespace corvane {
-namespace {
-
-// Drawn at the sizes trays ask for, so none of them scales a small picture up.
-QIcon TrayIconOf(const TrayStatus& status) {
-  QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(DrawTrayBatteryIcon(status, size)));
-  return icon;
-}
-
-}  // namespace
-
-void CCorvaneDlg::InstallTrayIcon() {
-  // Without a tray the window is never hidden to an icon nobody can see.
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  tray_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
-  tray_->setToolTip(QStringLiteral("Corvane"));
-  trayMenu_ = new QMenu();
-  const LanguageTable& language = App().Language;
-  QAction* show = trayMenu_->addAction(QString::fromStdU16String(language.Text(kTextTrayShow)));
-  show->setData(kIdTrayShow);
-  trayMenu_->addSeparator();
-  QAction* exit = trayMenu_->addAction(QString::fromStdU16String(language.Text(kTextTrayExit)));
-  exit->setData(kIdTrayExit);
-  connect(show, &QAction::triggered, this, [this] { OnShowRequest(); });
-  connect(exit, &QAction::triggered, this, [this] { OnTrayMenuExit(); });
-  tray_->setContextMenu(trayMenu_);
-  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::DoubleClick) OnShowRequest();
-  });
-  UpdateTray();
-  tray_->show();
-}
 
 void CCorvaneDlg::OnTrayMenuExit() { EndProgram(); }
 
@@ -76,30 +37,6 @@ TrayStatus CCorvaneDlg::CurrentTrayStatus() {
   return status;
 }
 
-void CCorvaneDlg::UpdateTray() {
-  const TrayStatus status = CurrentTrayStatus();
-  // The warning needs a mouse that reports its battery; the notification goes through
-  // the tray, so without one the window's battery display is all there is.
-  const bool warn = status.Connection != TrayConnection::None && batteryWarning_.Update(status.Level, status.ChargeState);
-  if (!tray_) return;
-  const QString tip = TrayToolTip(App().Language, status);
-  if (tip != trayToolTip_) {
-    trayToolTip_ = tip;
-    tray_->setToolTip(tip);
-  }
-  const auto key = std::make_tuple(status.Connection, status.Level, status.ChargeState);
-  if (key != trayIconKey_) {
-    trayIconKey_ = key;
-    tray_->setIcon(TrayIconOf(status));
-  }
-  if (warn) {
-    const LanguageTable& language = App().Language;
-    tray_->showMessage(QString::fromStdU16String(language.Text(kTextBatteryLowTitle)),
-                       QString::fromStdU16String(language.Text(kTextTrayBattery)) +
-                           QStringLiteral("%1 %. ").arg(status.Level) +
-                           QString::fromStdU16String(language.Text(kTextBatteryLowHint)),
-                       QSystemTrayIcon::Warning, 10000);
-  }
-}
+void CCorvaneDlg::UpdateTray() { tray_.Update(CurrentTrayStatus()); }
 
 }  // namespace corvane
