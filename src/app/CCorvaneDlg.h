@@ -44,6 +44,7 @@ class StatusDecoder;
 struct ApplyResult;
 struct ButtonFunction;
 struct CommandEffect;
+struct SettingRow;
 namespace cli {
 class XdgLauncher;
 }
@@ -305,10 +306,10 @@ class CCorvaneDlg : public CDlgBase {
   bool OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  bool OnLiftOffAndDebounceCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  bool OnSensorCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  bool OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  bool OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
+  // The dial reads its level back: its click reports only the sector's choice.
+  bool OnPowerDialCommand(unsigned msg, LPARAM lParam);
+  // A control of the settings table: the value from its notification, the shared command.
+  void RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam);
   // Opens a product popup under its combo button; the popup reports with resultMessage.
   void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage, unsigned dismissalMessage);
   // A combo's popup closed or chose: the combo shows its normal look again.
@@ -318,6 +319,7 @@ class CCorvaneDlg : public CDlgBase {
   void OpenDpiColourDialog(int level);
   void OpenLightingColourDialog(int slot);
   unsigned draggedSlider_ = 0;
+  int draggedStop_ = 0;  // where it was dragged to
   QObject* sliderReleaseWatch_ = nullptr;
 
   // State of the macro commands.

@@ -9,6 +9,7 @@
 
 #include "app/CCorvaneDlg.h"
 #include "app/CCorvaneDlgCommands.h"
+#include "app/CCorvaneDlgSettingRows.h"
 #include "app/CCorvaneDlgControlAccess.h"
 #include "app/CCorvaneDlgControls.h"
 #include "app/CollectUiIntoProfile.h"
@@ -94,7 +95,7 @@ void CCorvaneDlg::OnMouseButtonUpForSliders() {
   const unsigned slider = draggedSlider_;
   draggedSlider_ = 0;
   // The slider keeps the stop it was dragged to; the release path commits it.
-  OnSettingsCommand(slider, 0, kNotifyClick);
+  OnSettingsCommand(slider, static_cast<WPARAM>(draggedStop_), kNotifyClick);
 }
 
 bool CCorvaneDlg::OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
@@ -103,16 +104,46 @@ bool CCorvaneDlg::OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
       draggedSlider_ = 0;
     } else {
       draggedSlider_ = msg;
+      draggedStop_ = static_cast<int>(wParam);
       if (!sliderReleaseWatch_) {
         sliderReleaseWatch_ = new SliderReleaseWatch(this);
         installEventFilter(sliderReleaseWatch_);
       }
     }
   }
+  if (const SettingRow* row = SettingRowOf(msg)) {
+    RunSettingRow(*row, msg, wParam, lParam);
+    return true;
+  }
   return OnDpiCommand(msg, wParam, lParam) || OnLightingCommand(msg, wParam, lParam) ||
-         OnPollingCommand(msg, wParam, lParam) || OnLiftOffAndDebounceCommand(msg, wParam, lParam) ||
-         OnSensorCommand(msg, wParam, lParam) || OnPowerCommand(msg, wParam, lParam) ||
-         OnPointerCommand(msg, wParam, lParam);
+         OnPollingCommand(msg, wParam, lParam) || OnPowerDialCommand(msg, lParam);
+}
+
+void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam) {
+  int value = 0;
+  SliderCommit commit = SliderCommit::Release;
+  switch (row.kind) {
+    case SettingKind::Check:
+      if (lParam != kNotifyClick) return;
+      value = static_cast<int>(wParam);
+      break;
+    case SettingKind::Choice:
+      if (lParam != kNotifyClick) return;
+      value = static_cast<int>(msg - row.id);
+      break;
+    case SettingKind::Slider: {
+      const auto report = ReadSliderReport(wParam, lParam);
+      if (!report) return;
+      value = report->Stop;
+      commit = report->Commit;
+      break;
+    }
+  }
+  if (row.label) SetText(*this, row.label, row.labelText(App().Language, value));
+  if (row.collect == Collect::Before) CollectSettings();
+  const CommandEffect effect = row.run(CurrentProfile(), value, commit, upload_.Dirty);
+  if (row.collect == Collect::After) CollectSettings();
+  RunCommandEffect(effect);
 }
 
 bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
@@ -148,131 +179,16 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-bool CCorvaneDlg::OnLiftOffAndDebounceCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  ProfileRecord& p = CurrentProfile();
-  DeviceDirtyFlags& dirty = upload_.Dirty;
-  switch (msg) {
-    case kLiftLow:
-    case kLiftHigh:
-      if (lParam != kNotifyClick) return true;
-      CollectSettings();
-      RunCommandEffect(SetLiftOff(p, RadioChosen(*this, Gui(), kLiftLow) ? 1 : 2, dirty));
-      return true;
-    case kDebounceSlider: {
-      const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
-      if (!report) return true;
-      if (CControlBase* label = FindControl(kDebounceLabel)) label->SetText(FormatDecimal(report->Stop) + u"ms");
-      const CommandEffect effect = SetKeyDebounce(p, report->Stop, report->Commit, dirty);
-      CollectSettings();
-      RunCommandEffect(effect);
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-bool CCorvaneDlg::OnSensorCommand(unsigned msg, WPARAM, LPARAM lParam) {
-  SensorOption option;
-  switch (msg) {
-    case kAngleSnap:
-      option = SensorOption::AngleSnap;
-      break;
-    case kMotionSync:
-      option = SensorOption::MotionSync;
-      break;
-    case kRippleControl:
-      option = SensorOption::RippleControl;
-      break;
-    default:
-      return false;
-  }
-  if (lParam == kNotifyClick)
-    RunCommandEffect(SetSensorOption(CurrentProfile(), option, Checked(*this, msg), upload_.Dirty));
-  return true;
-}
-
-bool CCorvaneDlg::OnPowerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  ProfileRecord& p = CurrentProfile();
-  DeviceDirtyFlags& dirty = upload_.Dirty;
-  switch (msg) {
-    case kPowerDial:
-      if (lParam != kNotifyClick) return true;
-      if (const auto* dial = dynamic_cast<const CPowerManageButton*>(FindControl(msg))) {
-        CommandEffect effect = SetPowerDownTime(p, MinutesOfDialLevel(dial->Level()), SliderCommit::Release, dirty);
-        effect.RefreshView = true;
-        RunCommandEffect(effect);
-      }
-      return true;
-    case kSleepSlider:
-    case kLightsOffSlider: {
-      const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
-      if (!report) return true;
-      const bool sleep = msg == kSleepSlider;
-      const int minutes = report->Stop + 1;
-      if (CControlBase* label = FindControl(sleep ? kSleepLabel : kLightsOffLabel))
-        label->SetText(App().Language.Text(sleep ? kTextSleepAfter : kTextLightsOffAfter) + FormatDecimal(minutes) +
-                       App().Language.Text(kTextMinutes));
-      const CommandEffect effect = sleep ? SetPowerDownTime(p, minutes, report->Commit, dirty)
-                                         : SetRgbOffTime(p, minutes, report->Commit, dirty);
-      CollectSettings();
-      RunCommandEffect(effect);
-      return true;
-    }
-    case kMoveLighting:
-      if (lParam == kNotifyClick) RunCommandEffect(SetMoveLighting(p, Checked(*this, msg), dirty));
-      return true;
-    case kMotionWakeup:
-      if (lParam == kNotifyClick) RunCommandEffect(SetMotionWakeup(p, Checked(*this, msg), dirty));
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool CCorvaneDlg::OnPointerCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  ProfileRecord& p = CurrentProfile();
-  DeviceDirtyFlags& dirty = upload_.Dirty;
-  struct PointerSlider {
-    unsigned slider, label;
-    PointerSetting setting;
-  };
-  constexpr PointerSlider kSliders[] = {
-      {kScrollSpeed, kScrollSpeedLabel, PointerSetting::ScrollWheelSpeed},
-      {kPointerSpeed, kPointerSpeedLabel, PointerSetting::PointerSpeed},
-      {kDoubleClickSpeed, kDoubleClickLabel, PointerSetting::DoubleClickSpeed},
-      {kTiltSpeed, kTiltSpeedLabel, PointerSetting::TiltSpeed},
-  };
-  for (const PointerSlider& s : kSliders) {
-    if (msg != s.slider) continue;
-    const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
-    if (!report) return true;
-    if (CControlBase* label = FindControl(s.label)) label->SetText(FormatDecimal(report->Stop + 1));
-    const CommandEffect effect = SetPointerSetting(p, s.setting, report->Stop, report->Commit, dirty);
-    CollectSettings();
+bool CCorvaneDlg::OnPowerDialCommand(unsigned msg, LPARAM lParam) {
+  if (msg != kPowerDial) return false;
+  if (lParam != kNotifyClick) return true;
+  if (const auto* dial = dynamic_cast<const CPowerManageButton*>(FindControl(msg))) {
+    CommandEffect effect =
+        SetPowerDownTime(CurrentProfile(), MinutesOfDialLevel(dial->Level()), SliderCommit::Release, upload_.Dirty);
+    effect.RefreshView = true;
     RunCommandEffect(effect);
-    return true;
   }
-  switch (msg) {
-    case kAcceleration:
-      if (lParam != kNotifyClick) return true;
-      {
-        const CommandEffect effect = SetPointerSetting(p, PointerSetting::Acceleration, Checked(*this, msg) ? 1 : 0,
-                                                       SliderCommit::Release, dirty);
-        CollectSettings();
-        RunCommandEffect(effect);
-      }
-      return true;
-    case kScrollLines:
-    case kScrollPage:
-      if (lParam != kNotifyClick) return true;
-      CollectSettings();
-      RunCommandEffect(SetPointerSetting(p, PointerSetting::ScrollByPage, RadioChosen(*this, Gui(), kScrollPage) ? 1 : 0,
-                                          SliderCommit::Release, dirty));
-      return true;
-    default:
-      return false;
-  }
+  return true;
 }
 
 }  // namespace corvane

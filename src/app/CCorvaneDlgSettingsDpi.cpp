@@ -53,7 +53,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     return true;
   }
   if (const int k = LevelOf(msg, kDpiSliderFirst); k >= 0) {
-    const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
+    const auto report = ReadSliderReport(wParam, lParam);
     if (!report) return true;
     const CommandEffect effect = SetDpiSliderStep(p, k, report->Stop, report->Commit, dirty);
     if (effect.Refused) return true;

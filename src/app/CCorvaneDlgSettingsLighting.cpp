@@ -50,7 +50,7 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
       return true;
     case kLightingSpeed:
     case kLightingBrightness: {
-      const auto report = ReadSliderReport(FindControl(msg), wParam, lParam);
+      const auto report = ReadSliderReport(wParam, lParam);
       if (!report) return true;
       const bool speed = msg == kLightingSpeed;
       if (CControlBase* label = FindControl(speed ? kLightingSpeedLabel : kLightingBrightnessLabel))

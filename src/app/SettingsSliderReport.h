@@ -1,6 +1,6 @@
 #pragma once
-// What a slider of the settings sections reported: while dragged (code 3) the new stop
-// travels in the message; on release (code 2) the slider's own stop is the value.
+// What a slider of the settings sections reported: the stop travels in the message, while
+// dragged (code 3, not yet committed) and on release (code 2).
 #include <optional>
 
 #include "settings/CommandEffect.h"
@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-class CControlBase;
-
 struct SliderReportValue {
   SliderCommit Commit;
   int Stop;
 };
 
 // None for the other codes (a press, hover reports).
-std::optional<SliderReportValue> ReadSliderReport(const CControlBase* slider, WPARAM wParam, LPARAM code);
+std::optional<SliderReportValue> ReadSliderReport(WPARAM wParam, LPARAM code);
 
 }  // namespace corvane

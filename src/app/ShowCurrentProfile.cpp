@@ -7,6 +7,7 @@
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgControlAccess.h"
 #include "app/CCorvaneDlgControls.h"
+#include "app/CCorvaneDlgSettingRows.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "lang/LanguageEntries.h"
@@ -152,50 +153,31 @@ void ShowPolling(CDlgBase& dlg, GuiState& gui, const ProfileRecord& p) {
   if (auto* combo = Find<CComboButton>(dlg, kPollingCombo)) combo->SetValueText(p.PollingRateName);
 }
 
-void ShowSensorAndPower(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
-  ChooseRadio(dlg, gui, p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? kLiftLow : kLiftHigh);
-  const long debounce = p.SettingNumber(kSettingKeyDebounce);
-  SetSlider(dlg, kDebounceSlider, debounce);
-  SetText(dlg, kDebounceLabel, Number(debounce) + u"ms");
-  SetChecked(dlg, kAngleSnap, p.SettingNumber(kSettingAngleSnap) == 1);
-  SetChecked(dlg, kMotionSync, p.SettingNumber(kSettingMotionSync) == 1);
-  SetChecked(dlg, kRippleControl, p.SettingNumber(kSettingRippleControl) == 1);
-
+// The controls of the settings table, each showing the value its row reads from the profile.
+void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
+  for (const SettingRow& row : SettingRows()) {
+    const int value = row.shown(p);
+    switch (row.kind) {
+      case SettingKind::Check:
+        SetChecked(dlg, row.id, value != 0);
+        break;
+      case SettingKind::Choice:
+        ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value));
+        break;
+      case SettingKind::Slider:
+        SetSlider(dlg, row.id, value);
+        break;
+    }
+    if (row.label) SetText(dlg, row.label, row.labelText(app.Language, value));
+  }
+  // Scrolling by page leaves the wheel speed without meaning.
+  if (CControlBase* scroll = dlg.FindControl(kScrollSpeed))
+    scroll->SetDisabled(p.SettingNumber(kSettingScrollWheelPageEnable) == 1);
   const int sleep = p.GetPowerDownTime();
-  const int lightsOff = p.GetRgbOffTime();
   if (auto* dial = Find<CPowerManageButton>(dlg, kPowerDial)) {
     dial->SetLevel(DialLevelOfMinutes(sleep));
     dial->SetText(Number(sleep));
   }
-  SetSlider(dlg, kSleepSlider, sleep - 1);
-  SetText(dlg, kSleepLabel, app.Language.Text(kTextSleepAfter) + Number(sleep) + app.Language.Text(kTextMinutes));
-  SetSlider(dlg, kLightsOffSlider, lightsOff - 1);
-  SetText(dlg, kLightsOffLabel,
-          app.Language.Text(kTextLightsOffAfter) + Number(lightsOff) + app.Language.Text(kTextMinutes));
-  SetChecked(dlg, kMoveLighting, p.GetMoveLightingOnOffMode() == 1);
-  SetChecked(dlg, kMotionWakeup, p.SettingNumber(kSettingMotionWakeup) == 1);
-}
-
-void ShowPointer(CDlgBase& dlg, GuiState& gui, const ProfileRecord& p) {
-  struct PointerSlider {
-    unsigned slider, label;
-    int setting;
-  };
-  constexpr PointerSlider kSliders[] = {
-      {kScrollSpeed, kScrollSpeedLabel, kSettingScrollWheelSpeed},
-      {kPointerSpeed, kPointerSpeedLabel, kSettingPointerSpeed},
-      {kDoubleClickSpeed, kDoubleClickLabel, kSettingDoubleClickSpeed},
-      {kTiltSpeed, kTiltSpeedLabel, kSettingTiltSpeed},
-  };
-  for (const auto& s : kSliders) {
-    const long position = p.SettingNumber(s.setting);
-    SetSlider(dlg, s.slider, position);
-    SetText(dlg, s.label, Number(position + 1));
-  }
-  SetChecked(dlg, kAcceleration, p.SettingNumber(kSettingAccelerationEnable) == 1);
-  const bool byPage = p.SettingNumber(kSettingScrollWheelPageEnable) == 1;
-  ChooseRadio(dlg, gui, byPage ? kScrollPage : kScrollLines);
-  if (CControlBase* scroll = dlg.FindControl(kScrollSpeed)) scroll->SetDisabled(byPage);
 }
 
 }  // namespace
@@ -209,8 +191,7 @@ void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
   ShowDpi(dlg, app, gui, p);
   ShowLighting(dlg, app, gui, p);
   ShowPolling(dlg, gui, p);
-  ShowSensorAndPower(dlg, app, gui, p);
-  ShowPointer(dlg, gui, p);
+  ShowSettingRows(dlg, app, gui, p);
   dlg.update();
 }
 

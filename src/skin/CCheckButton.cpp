@@ -38,7 +38,8 @@ void CCheckButton::Draw(QPainter& dc, CRect) {
 bool CCheckButton::OnMouseMove(unsigned, int x, int y) { return ButtonMouseMove(x, y); }
 bool CCheckButton::OnLButtonDown(unsigned, int x, int y) { return ButtonLButtonDown(x, y); }
 bool CCheckButton::OnLButtonUp(unsigned, int x, int y) {
-  return ButtonLButtonUp(x, y, [this] { checked_ = !checked_; });
+  // The click carries the state it leaves, so the owner need not read it back.
+  return ButtonLButtonUp(x, y, [this] { checked_ = !checked_; }, checked_ ? 0 : 1);
 }
 
 void CCheckButton::ReleaseImages() {

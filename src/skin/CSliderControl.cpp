@@ -101,7 +101,7 @@ bool CSliderControl::OnLButtonUp(unsigned, int x, int y) {
     dragX_ = x - leftMargin_;
     SetCurrentStop(NearestSliderStop(stops_, x));
     dragging_ = false;
-    Notify(kNotifyClick);
+    Notify(kNotifyClick, static_cast<WPARAM>(current_));
   } else {
     state_ = 0;
     dragging_ = false;

@@ -80,7 +80,7 @@ bool CVerticalSliderControl::OnLButtonUp(unsigned, int x, int y) {
   dragging_ = false;
   if (rect_.Contains(x, y)) {
     state_ = 1;
-    Notify(kNotifyClick);
+    Notify(kNotifyClick, static_cast<WPARAM>(value_));
   } else {
     state_ = 0;
   }

@@ -96,6 +96,8 @@ class MainWindowCommandsTest : public ::testing::Test {
     else
       ASSERT_FALSE(TraceOf(TraceLinesSince(traceSeen_), "set").empty()) << "the apply timer was not armed";
   }
+  // A new trace file starts: nothing of it seen yet.
+  void ResetTraceCount() { traceSeen_ = 0; }
   // The frames written since the last call.
   std::vector<std::string> NewFrames() {
     std::vector<std::string> fresh = TraceLinesSince(traceSeen_);

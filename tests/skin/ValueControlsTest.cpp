@@ -68,7 +68,7 @@ TEST_F(ValueControlsTest, VerticalSliderFollowsTheDrag) {
   Move(dlg.get(), {15, 10}, Qt::LeftButton);
   EXPECT_EQ(v->Value(), 15);
   Release(dlg.get(), {15, 10});
-  EXPECT_EQ(dlg->For(3410).back(), (Message{3410, 0, kNotifyClick}));
+  EXPECT_EQ(dlg->For(3410).back(), (Message{3410, 15, kNotifyClick})) << "the release carries the value";
 }
 
 TEST_F(ValueControlsTest, ScrollBarPartsAndThumbGeometry) {

@@ -1,0 +1,97 @@
+#include "app/CCorvaneDlgSettingRows.h"
+
+#include <array>
+
+#include "app/CCorvaneDlgIds.h"
+#include "base/TextUtil.h"
+#include "lang/LanguageEntries.h"
+#include "lang/LanguageTable.h"
+#include "settings/ProfileTable.h"
+#include "settings/SettingsCommands.h"
+
+namespace corvane {
+
+using namespace mainwnd;
+
+namespace {
+
+constexpr SliderCommit kRelease = SliderCommit::Release;
+
+template <int Setting>
+int IsOne(const ProfileRecord& p) {
+  return p.SettingNumber(Setting) == 1 ? 1 : 0;
+}
+template <int Setting>
+int Number(const ProfileRecord& p) {
+  return static_cast<int>(p.SettingNumber(Setting));
+}
+
+template <SensorOption Option>
+CommandEffect Sensor(ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) {
+  return SetSensorOption(p, Option, v != 0, d);
+}
+template <PointerSetting Setting>
+CommandEffect Pointer(ProfileRecord& p, int v, SliderCommit commit, DeviceDirtyFlags& d) {
+  return SetPointerSetting(p, Setting, v, commit, d);
+}
+
+// Pointer sliders are labelled 1 .. n for their stops 0 .. n - 1.
+std::u16string OneBased(const LanguageTable&, int stop) { return FormatDecimal(stop + 1); }
+std::u16string Minutes(const LanguageTable& l, int entry, int stop) {
+  return l.Text(entry) + FormatDecimal(stop + 1) + l.Text(kTextMinutes);
+}
+
+constexpr std::array<SettingRow, 15> kRows{{
+    {kAngleSnap, SettingKind::Check, 1, &Sensor<SensorOption::AngleSnap>, &IsOne<kSettingAngleSnap>},
+    {kMotionSync, SettingKind::Check, 1, &Sensor<SensorOption::MotionSync>, &IsOne<kSettingMotionSync>},
+    {kRippleControl, SettingKind::Check, 1, &Sensor<SensorOption::RippleControl>, &IsOne<kSettingRippleControl>},
+    {kMoveLighting, SettingKind::Check, 1,
+     [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMoveLighting(p, v != 0, d); },
+     [](const ProfileRecord& p) { return p.GetMoveLightingOnOffMode() == 1 ? 1 : 0; }},
+    {kMotionWakeup, SettingKind::Check, 1,
+     [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMotionWakeup(p, v != 0, d); },
+     &IsOne<kSettingMotionWakeup>},
+    {kAcceleration, SettingKind::Check, 1, &Pointer<PointerSetting::Acceleration>, &IsOne<kSettingAccelerationEnable>,
+     Collect::After},
+    // Lift-off: low (height 1) or high (2).
+    {kLiftLow, SettingKind::Choice, 2,
+     [](ProfileRecord& p, int n, SliderCommit, DeviceDirtyFlags& d) { return SetLiftOff(p, n == 0 ? 1 : 2, d); },
+     [](const ProfileRecord& p) { return p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? 0 : 1; },
+     Collect::Before},
+    // The wheel scrolls by lines or by page.
+    {kScrollLines, SettingKind::Choice, 2, &Pointer<PointerSetting::ScrollByPage>,
+     &IsOne<kSettingScrollWheelPageEnable>, Collect::Before},
+    {kDebounceSlider, SettingKind::Slider, 1,
+     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetKeyDebounce(p, stop, c, d); },
+     &Number<kSettingKeyDebounce>, Collect::After, kDebounceLabel,
+     [](const LanguageTable&, int stop) { return FormatDecimal(stop) + u"ms"; }},
+    // The power sliders store their position + 1 (minutes).
+    {kSleepSlider, SettingKind::Slider, 1,
+     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetPowerDownTime(p, stop + 1, c, d); },
+     [](const ProfileRecord& p) { return p.GetPowerDownTime() - 1; }, Collect::After, kSleepLabel,
+     [](const LanguageTable& l, int stop) { return Minutes(l, kTextSleepAfter, stop); }},
+    {kLightsOffSlider, SettingKind::Slider, 1,
+     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetRgbOffTime(p, stop + 1, c, d); },
+     [](const ProfileRecord& p) { return p.GetRgbOffTime() - 1; }, Collect::After, kLightsOffLabel,
+     [](const LanguageTable& l, int stop) { return Minutes(l, kTextLightsOffAfter, stop); }},
+    {kScrollSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::ScrollWheelSpeed>,
+     &Number<kSettingScrollWheelSpeed>, Collect::After, kScrollSpeedLabel, &OneBased},
+    {kPointerSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::PointerSpeed>, &Number<kSettingPointerSpeed>,
+     Collect::After, kPointerSpeedLabel, &OneBased},
+    {kDoubleClickSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::DoubleClickSpeed>,
+     &Number<kSettingDoubleClickSpeed>, Collect::After, kDoubleClickLabel, &OneBased},
+    {kTiltSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::TiltSpeed>, &Number<kSettingTiltSpeed>,
+     Collect::After, kTiltSpeedLabel, &OneBased},
+}};
+
+}  // namespace
+
+std::span<const SettingRow> SettingRows() { return kRows; }
+
+const SettingRow* SettingRowOf(unsigned id) {
+  for (const SettingRow& row : kRows)
+    if (id >= row.id && id < row.id + static_cast<unsigned>(row.choices)) return &row;
+  return nullptr;
+}
+
+}  // namespace corvane
