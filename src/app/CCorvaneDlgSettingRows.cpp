@@ -1,5 +1,6 @@
 #include "app/CCorvaneDlgSettingRows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/CCorvaneDlgIds.h"
@@ -41,7 +42,12 @@ std::u16string Minutes(const LanguageTable& l, int entry, int stop) {
   return l.Text(entry) + FormatDecimal(stop + 1) + l.Text(kTextMinutes);
 }
 
-constexpr std::array<SettingRow, 15> kRows{{
+// The lighting values of the current effect (effects past the tables count as the last).
+std::size_t ModeOf(const ProfileRecord& p) {
+  return std::min<std::size_t>(p.Lighting1ModeValue[0], kLightingModeCount - 1);
+}
+
+constexpr std::array<SettingRow, 18> kRows{{
     {kAngleSnap, SettingKind::Check, 1, &Sensor<SensorOption::AngleSnap>, &IsOne<kSettingAngleSnap>},
     {kMotionSync, SettingKind::Check, 1, &Sensor<SensorOption::MotionSync>, &IsOne<kSettingMotionSync>},
     {kRippleControl, SettingKind::Check, 1, &Sensor<SensorOption::RippleControl>, &IsOne<kSettingRippleControl>},
@@ -82,6 +88,23 @@ constexpr std::array<SettingRow, 15> kRows{{
      &Number<kSettingDoubleClickSpeed>, Collect::After, kDoubleClickLabel, &OneBased},
     {kTiltSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::TiltSpeed>, &Number<kSettingTiltSpeed>,
      Collect::After, kTiltSpeedLabel, &OneBased},
+    // Lighting: the current effect's speed, brightness (25 % steps) and direction.
+    {kLightingSpeed, SettingKind::Slider, 1,
+     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetLightingSpeed(p, stop, c, d); },
+     [](const ProfileRecord& p) { return static_cast<int>(p.Lighting1Speed[ModeOf(p)]); }, Collect::After,
+     kLightingSpeedLabel, &OneBased},
+    {kLightingBrightness, SettingKind::Slider, 1,
+     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) {
+       return SetLightingBrightness(p, stop, c, d);
+     },
+     [](const ProfileRecord& p) { return static_cast<int>(p.Lighting1Brightness[ModeOf(p)]); }, Collect::After,
+     kLightingBrightnessLabel,
+     [](const LanguageTable&, int stop) { return FormatDecimal((stop % 4 + 1) * 25) + u"%"; }},
+    // Forward (direction 1) or reverse.
+    {kLightingForward, SettingKind::Choice, 2,
+     [](ProfileRecord& p, int n, SliderCommit, DeviceDirtyFlags& d) { return SetLightingDirection(p, n == 0 ? 1 : 0, d); },
+     [](const ProfileRecord& p) { return p.Lighting1Direction[ModeOf(p)] == 1 ? 0 : 1; }, Collect::Before, 0, nullptr,
+     kLightingReverse - kLightingForward},
 }};
 
 }  // namespace
@@ -90,7 +113,8 @@ std::span<const SettingRow> SettingRows() { return kRows; }
 
 const SettingRow* SettingRowOf(unsigned id) {
   for (const SettingRow& row : kRows)
-    if (id >= row.id && id < row.id + static_cast<unsigned>(row.choices)) return &row;
+    if (id >= row.id && (id - row.id) % row.step == 0 && (id - row.id) / row.step < static_cast<unsigned>(row.choices))
+      return &row;
   return nullptr;
 }
 

@@ -17,7 +17,7 @@ struct ProfileRecord;
 
 enum class SettingKind {
   Check,   // the click carries the state it leaves (1 or 0)
-  Choice,  // radio group: ids id .. id + choices - 1, the value is the index of the one clicked
+  Choice,  // radio group: ids id, id + step ... (choices of them), the value is the index of the one clicked
   Slider,  // the stop travels in the drag and in the release
 };
 
@@ -34,6 +34,7 @@ struct SettingRow {
   Collect collect = Collect::Never;
   unsigned label = 0;  // the text beside a slider, 0 for none
   std::u16string (*labelText)(const LanguageTable& language, int value) = nullptr;
+  unsigned step = 1;  // Choice: from one radio button's id to the next
 };
 
 std::span<const SettingRow> SettingRows();

@@ -129,7 +129,7 @@ void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wPar
       break;
     case SettingKind::Choice:
       if (lParam != kNotifyClick) return;
-      value = static_cast<int>(msg - row.id);
+      value = static_cast<int>((msg - row.id) / row.step);
       break;
     case SettingKind::Slider: {
       const auto report = ReadSliderReport(wParam, lParam);

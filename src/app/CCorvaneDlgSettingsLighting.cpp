@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kShownSlots = 8;
 
-// Brightness positions 0..3 are 25 % to 100 %.
-std::u16string BrightnessText(int position) { return FormatDecimal((position % 4 + 1) * 25) + u"%"; }
-
 }  // namespace
 
 bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
@@ -48,27 +45,6 @@ bool CCorvaneDlg::OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     case kMsgLightingListGone:
       CloseComboPopup(kLightingMode);
       return true;
-    case kLightingSpeed:
-    case kLightingBrightness: {
-      const auto report = ReadSliderReport(wParam, lParam);
-      if (!report) return true;
-      const bool speed = msg == kLightingSpeed;
-      if (CControlBase* label = FindControl(speed ? kLightingSpeedLabel : kLightingBrightnessLabel))
-        label->SetText(speed ? FormatDecimal(report->Stop + 1) : BrightnessText(report->Stop));
-      const CommandEffect effect = speed ? SetLightingSpeed(p, report->Stop, report->Commit, dirty)
-                                         : SetLightingBrightness(p, report->Stop, report->Commit, dirty);
-      CollectSettings();
-      RunCommandEffect(effect);
-      return true;
-    }
-    case kLightingForward:
-    case kLightingReverse: {
-      if (lParam != kNotifyClick) return true;
-      const bool isForward = RadioChosen(*this, Gui(), kLightingForward);
-      CollectSettings();
-      RunCommandEffect(SetLightingDirection(p, isForward ? 1 : 0, dirty));
-      return true;
-    }
     default:
       return false;
   }

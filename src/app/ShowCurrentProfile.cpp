@@ -116,7 +116,7 @@ void ShowDpi(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileR
   gui.DpiRadioSelection = SelectDpiLevels(gui.DpiRadioSelection, level);
 }
 
-void ShowLighting(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
+void ShowLighting(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) {
   const std::size_t m = std::min<std::size_t>(p.Lighting1ModeValue[0], kLightingModeCount - 1);
   if (auto* mode = Find<CComboButton>(dlg, kLightingMode)) {
     const int entry = p.Lighting1ModeValue[0] >= 1 && p.Lighting1ModeValue[0] <= 7
@@ -124,11 +124,6 @@ void ShowLighting(CDlgBase& dlg, const AppContext& app, GuiState& gui, const Pro
                           : kTextLightingOff;
     mode->SetValueText(p.Lighting1Name.empty() ? app.Language.Text(entry) : p.Lighting1Name);
   }
-  SetSlider(dlg, kLightingSpeed, p.Lighting1Speed[m]);
-  SetText(dlg, kLightingSpeedLabel, Number(p.Lighting1Speed[m] + 1));
-  SetSlider(dlg, kLightingBrightness, p.Lighting1Brightness[m]);
-  SetText(dlg, kLightingBrightnessLabel, Number((p.Lighting1Brightness[m] % 4 + 1) * 25) + u"%");
-  ChooseRadio(dlg, gui, p.Lighting1Direction[m] == 1 ? kLightingForward : kLightingReverse);
   // The colour slots are shown in the effects whose colours the palette sets, so that a
   // picked colour is what the slot shows afterwards; the other effects have no colours
   // the user can choose.
@@ -162,7 +157,7 @@ void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const 
         SetChecked(dlg, row.id, value != 0);
         break;
       case SettingKind::Choice:
-        ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value));
+        ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value) * row.step);
         break;
       case SettingKind::Slider:
         SetSlider(dlg, row.id, value);
@@ -189,7 +184,7 @@ void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
   ShowTabs(dlg, app, gui, current);
   ShowButtons(dlg, p);
   ShowDpi(dlg, app, gui, p);
-  ShowLighting(dlg, app, gui, p);
+  ShowLighting(dlg, app, p);
   ShowPolling(dlg, gui, p);
   ShowSettingRows(dlg, app, gui, p);
   dlg.update();

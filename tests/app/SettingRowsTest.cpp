@@ -55,6 +55,9 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       {kPointerSpeed, 9, kHeaderPointer, "pointer.speed=9", 9, false},
       {kDoubleClickSpeed, 3, kHeaderPointer, "pointer.doubleclick=3", 3, false},
       {kTiltSpeed, 6, kHeaderPointer, "pointer.tilt=6", 6, false},
+      {kLightingSpeed, 0, kHeaderLighting, "lighting.speed=0", 0, true},
+      {kLightingBrightness, 1, kHeaderLighting, "lighting.brightness=50", 1, true},
+      {kLightingReverse, 0, kHeaderLighting, "lighting.direction=0", 1, true},
   };
   // Every row of the table is here.
   std::size_t covered = 0;
