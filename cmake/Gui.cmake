@@ -109,6 +109,8 @@ target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_gallery corv
 corvane_precompile(corvane_gui_tests <gtest/gtest.h> <QApplication> <QLineEdit> <QTest> ${CORVANE_PCH_STD}
                    ${CORVANE_PCH_QT})
 corvane_unity(corvane_gui_tests)
+# Xlib's macros (KeyPress, None, Status ...) would reach the files batched after this one.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/app/AutoSwitchTest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 add_dependencies(corvane_gui_tests skins corvane)
 # The program itself is started by tests/app/CorvaneProgramTest.cpp (under Xvfb).
 target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE:corvane>")

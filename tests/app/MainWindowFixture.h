@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
@@ -47,6 +48,22 @@ inline std::unique_ptr<CCorvaneDlg> OpenMainWindow(const TempDataFolder& data, c
   QCoreApplication::processEvents();
   return dlg;
 }
+
+// Counts the paints of a widget that reach a given area.
+class AreaPaintCounter : public QObject {
+ public:
+  explicit AreaPaintCounter(QRect area) : area_(area) {}
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->region().intersects(area_)) ++paints;
+    return false;
+  }
+
+ private:
+  QRect area_;
+};
 
 // Answers the modal windows that open while it lives: each goes to the script first (true:
 // handled), otherwise attention windows are recorded and everything is closed.
