@@ -200,9 +200,12 @@ void CWndPopup::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
     return;
   }
-  // Escape dismisses the popup as a click elsewhere does: the owner is told and closes it.
-  // A kind that tells nobody closes by itself.
+  // Escape dismisses the popup as a click elsewhere does: it leaves the screen at once and
+  // gives up the activation, and the owner, told, closes it (an owner that keeps the popups
+  // still active open would otherwise keep this one). A popup that tells nobody closes by
+  // itself.
   const QPointer<CWndPopup> self(this);
+  if (dismissalMessage_ != 0) hide();
   OnDeactivate();
   if (self && dismissalMessage_ == 0) close();
 }

@@ -41,6 +41,31 @@ class MainWindowButtonsTest : public MainWindowCommandsTest {
   }
 };
 
+// Escape closes a menu as a click elsewhere does, even though the menu still has the
+// activation when it reads the key (the window keeps the menus that are active).
+TEST_F(MainWindowButtonsTest, EscapeClosesTheButtonMenuAndTheProfileList) {
+  struct Case {
+    const char* name;
+    unsigned control;
+    int slot;
+  };
+  const Case cases[] = {{"button menu", kButtonComboFirst + 3, kSlotButtonMenu},
+                        {"profile list", kProfileList, kSlotProfileList}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickControl(c.control);
+    const QPointer<CWndPopup> popup = Slot(c.slot);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
+    popup->activateWindow();
+    (void)PumpUntil([&] { return QApplication::activeWindow() == popup.data(); });  // offscreen may not activate it
+    Key(popup, Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return popup.isNull(); }));
+    EXPECT_EQ(Slot(c.slot), nullptr);
+  }
+  EXPECT_FALSE(Combo(kButtonComboFirst + 3)->PopupOpen());
+}
+
 TEST_F(MainWindowButtonsTest, ComboOpensTheMenuBesideItLit) {
   CWndPopup* menu = OpenMenu(kButtonComboFirst + 3);
   ASSERT_NE(menu, nullptr);
