@@ -82,7 +82,7 @@ enum MainTimer : int {
 
 enum class ProfileAction : int { Import = 0, Export = 1, Edit = 2, Delete = 3, Add = 4, Limit = 5 };
 
-// The window's rectangle in the screen's available area: 1127 x 740 design pixels times
+// The window's rectangle in the screen's available area: its design size times
 // the scale, centred, but never left of or above the area's corner.
 QRect MainWindowPlacement(const QRect& available, float skinScale);
 
@@ -117,15 +117,15 @@ class CCorvaneDlg : public CDlgBase {
 
   bool OnInitDialog() override;
   void InitUI(const CRect& client) override;
-  // Every show and hide passes here, so timer 40 knows whether it has anything to hide.
+  // Every show and hide passes here, so kTimerKeepHidden knows whether it has anything to hide.
   void setVisible(bool visible) override;
   void DrawDialog(QPainter& dc, const CRect& client) override;
   LRESULT OnMessage(unsigned msg, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(int id) override;
 
-  // The profile menu's choice, run by timer 60 once the menu has closed.
+  // The profile menu's choice, run by kTimerProfileAction once the menu has closed.
   void RequestProfileAction(ProfileAction action, int profile);
-  // Asks for an upload of what is dirty (timer 30, 20 ms).
+  // Asks for an upload of what is dirty (kTimerApply, 20 ms).
   void ScheduleApply();
 
   // Closes every secondary window and ends the program (close button, tray exit,
@@ -135,7 +135,7 @@ class CCorvaneDlg : public CDlgBase {
   // handles closed, tray icon removed. Runs once; later calls do nothing.
   void Shutdown();
 
-  // Tray double click, tray item 2075 and message 2999.
+  // Tray double click, the tray's kIdTrayShow and kMsgOtherInstance.
   void OnShowRequest();
   // A valid link-state reply arrived (LinkUp already follows it).
   void OnLinkStateReply();
@@ -144,7 +144,7 @@ class CCorvaneDlg : public CDlgBase {
 
   // Device arrival or removal.
   void OnDeviceChange(HotplugEvent event);
-  // Control 2055: the firmware dialog, then the restarted mouse taken up again.
+  // The firmware control: the firmware dialog, then the restarted mouse taken up again.
   void OpenFirmwareDialog();
   // Decodes what the status readers have queued.
   void DrainStatusReports();
@@ -157,7 +157,7 @@ class CCorvaneDlg : public CDlgBase {
   bool OnButtonCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnProfileCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnToolCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  // A function chosen for the button of combo comboId (2013..2021) from the menu, a
+  // A function chosen for the button of combo comboId (a button combo) from the menu, a
   // submenu or a dialog: the combo shows its label, the current profile stores it, the
   // combo's pressed look is cleared and a left click is kept on the mouse.
   void AssignFromMenu(unsigned comboId, const ButtonFunction& function);
@@ -173,7 +173,7 @@ class CCorvaneDlg : public CDlgBase {
   void SetDesktopShell(std::unique_ptr<DesktopShell> shell);
   // Profile action now, without the timer (the buttons beside the profile tabs).
   void RunProfileAction(ProfileAction action, int profile);
-  // The factory reset of 2045: confirmation, reset, progress (or attention 156).
+  // The factory reset control: confirmation, reset, progress (or the reset-not-taken text).
   void RunFactoryReset();
 
   // Settings sections.
@@ -187,7 +187,7 @@ class CCorvaneDlg : public CDlgBase {
   void OnMouseButtonUpForSliders();
 
   // Macros.
-  // The manager: control 2062, and message kMsgOpenMacroManager (from "corvane --macros",
+  // The manager: its control, and message kMsgOpenMacroManager (from "corvane --macros",
   // also through a later start), which shows the window first.
   static constexpr unsigned kMsgOpenMacroManager = 2998;
   bool OnMacroCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
@@ -195,6 +195,19 @@ class CCorvaneDlg : public CDlgBase {
   // library again and sends the buttons that play macros.
   void OpenMacroManager();
   QWidget* MacroManager() const { return macroManager_; }
+
+  // Tray and per-application profiles.
+  // What the tray shows now; the tray's picture and tool tip follow it (and the
+  // low-battery warning is given) on every battery display update.
+  TrayStatus CurrentTrayStatus();
+  void UpdateTray();
+  // The active window changed to one of this class: its mapped profile becomes current
+  // as a tab click would make it (upload included); a class without one goes back to
+  // the profile that was current before the first switch.
+  void OnActiveWindowClass(const QString& windowClass);
+  // The header control: the per-application profiles dialog.
+  void OpenAutoSwitchDialog();
+  ActiveWindowWatcher* ActiveWindow() const { return activeWindow_; }
 
  protected:
   bool PreTranslateKey(QKeyEvent* event) override;
@@ -215,7 +228,7 @@ class CCorvaneDlg : public CDlgBase {
 
   // Initialisation steps.
   void ResetStateValues();
-  // Activated changes only here: timer 40 rests while the window is activated or hidden.
+  // Activated changes only here: kTimerKeepHidden rests while the window is activated or hidden.
   void SetActivated(int activated);
   void RestOrWakeKeepHidden();
   void ApplyStartupMode();
@@ -327,21 +340,7 @@ class CCorvaneDlg : public CDlgBase {
   QPointer<QWidget> deviceNotice_;
 
 
-  // Tray battery and per-application profiles.
- public:
-  // What the tray shows now; the tray's picture and tool tip follow it (and the
-  // low-battery warning is given) on every battery display update.
-  TrayStatus CurrentTrayStatus();
-  void UpdateTray();
-  // The active window changed to one of this class: its mapped profile becomes current
-  // as a tab click would make it (upload included); a class without one goes back to
-  // the profile that was current before the first switch.
-  void OnActiveWindowClass(const QString& windowClass);
-  // The header control: the per-application profiles dialog.
-  void OpenAutoSwitchDialog();
-  ActiveWindowWatcher* ActiveWindow() const { return activeWindow_; }
-
- private:
+  // Per-application profiles.
   void StartAutoSwitch();
   void SwitchToProfile(int slot);
 
