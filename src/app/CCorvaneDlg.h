@@ -180,8 +180,6 @@ class CCorvaneDlg : public CDlgBase {
   bool OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   // The current profile, the one the settings controls show.
   ProfileRecord& CurrentProfile();
-  // Copies the settings controls into the current profile.
-  void CollectSettings();
   // A slider released outside itself reports no release: the window commits what was
   // dragged once the mouse button came up anywhere.
   void OnMouseButtonUpForSliders();
@@ -318,9 +316,8 @@ class CCorvaneDlg : public CDlgBase {
   // State of the settings sections.
   bool OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   bool OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
+  // The polling-rate drop-down list.
   bool OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  // The dial reads its level back: its click reports only the sector's choice.
-  bool OnPowerDialCommand(unsigned msg, LPARAM lParam);
   // A control of the settings table: the value from its notification, the shared command.
   void RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam);
   // Opens a product popup under its combo button; the popup reports with resultMessage.

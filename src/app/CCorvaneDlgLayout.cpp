@@ -286,6 +286,18 @@ void CreateMainWindowControls(CDlgBase& dlg, AppContext& app, GuiState& gui, con
   ApplySectionStates(dlg, open);
 }
 
+int LayoutSliderStops(unsigned id) {
+  const auto stopsIn = [id](std::span<const ControlSpec> specs) {
+    for (const ControlSpec& spec : specs)
+      if (spec.kind == ControlKind::Slider && spec.id == id) return spec.param;
+    return 0;
+  };
+  if (const int n = stopsIn(kFixedControls)) return n;
+  for (const SectionSpec& section : kSections)
+    if (const int n = stopsIn(section.controls)) return n;
+  return 0;
+}
+
 bool OnSectionHeader(CDlgBase& dlg, GuiState&, unsigned id) {
   if (!SectionOfHeader(id)) return false;
   ApplySectionStates(dlg, ApplySectionHeaderRule(SectionOpenStates(dlg), id));

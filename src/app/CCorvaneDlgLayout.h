@@ -36,6 +36,10 @@ bool OnSectionHeader(CDlgBase& dlg, GuiState& gui, unsigned id);
 // The same, then ShowCurrentProfile, as every header click ends.
 bool OnSectionHeader(CDlgBase& dlg, AppContext& app, GuiState& gui, unsigned id);
 
+// The number of stops of the slider id as the layout creates it, 0 for an id that is no
+// slider of the layout (the DPI bars follow the sensor's ladder instead).
+int LayoutSliderStops(unsigned id);
+
 // The main window's design size.
 constexpr int kMainDesignWidth = 1127;
 constexpr int kMainDesignHeight = 740;

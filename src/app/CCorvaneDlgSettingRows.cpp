@@ -4,9 +4,11 @@
 #include <array>
 
 #include "app/CCorvaneDlgIds.h"
+#include "app/CCorvaneDlgLayout.h"
 #include "base/TextUtil.h"
 #include "lang/LanguageEntries.h"
 #include "lang/LanguageTable.h"
+#include "settings/PollingRateTable.h"
 #include "settings/ProfileTable.h"
 #include "settings/SettingsCommands.h"
 
@@ -47,13 +49,42 @@ std::size_t ModeOf(const ProfileRecord& p) {
   return std::min<std::size_t>(p.Lighting1ModeValue[0], kLightingModeCount - 1);
 }
 
-constexpr std::array<SettingRow, 18> kRows{{
+// The polling rate as its radio groups show it (a stored index past the table shows the last).
+int PollingIndex(const ProfileRecord& p) {
+  return std::min<int>(p.PollingRateValue[0], static_cast<int>(kPollingRates.size()) - 1);
+}
+CommandEffect Polling(ProfileRecord& p, int index, SliderCommit, DeviceDirtyFlags& d) {
+  return SetPollingRate(p, index, d);
+}
+
+constexpr std::array<SettingRow, 21> kRows{{
     {kAngleSnap, SettingKind::Check, 1, &Sensor<SensorOption::AngleSnap>, &IsOne<kSettingAngleSnap>},
     {kMotionSync, SettingKind::Check, 1, &Sensor<SensorOption::MotionSync>, &IsOne<kSettingMotionSync>},
     {kRippleControl, SettingKind::Check, 1, &Sensor<SensorOption::RippleControl>, &IsOne<kSettingRippleControl>},
     {kMoveLighting, SettingKind::Check, 1,
      [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMoveLighting(p, v != 0, d); },
      [](const ProfileRecord& p) { return p.GetMoveLightingOnOffMode() == 1 ? 1 : 0; }},
+    // The dial and the sleep slider show the same minutes: the dial redraws both.
+    {.id = kPowerDial,
+     .kind = SettingKind::Dial,
+     .choices = 1,
+     .run =
+         [](ProfileRecord& p, int minutes, SliderCommit, DeviceDirtyFlags& d) {
+           CommandEffect effect = SetPowerDownTime(p, minutes, SliderCommit::Release, d);
+           effect.RefreshView = true;
+           return effect;
+         },
+     .shown = [](const ProfileRecord& p) { return p.GetPowerDownTime(); },
+     .kept = false},
+    // The seven rates as plain buttons, and 125 .. 1000 Hz as pictures.
+    {.id = kPollingRadioFirst,
+     .kind = SettingKind::Choice,
+     .choices = static_cast<int>(kPollingRates.size()),
+     .run = &Polling,
+     .shown = &PollingIndex,
+     .kept = false},
+    {.id = kPollingImageFirst, .kind = SettingKind::Choice, .choices = 4, .run = &Polling, .shown = &PollingIndex,
+     .kept = false},
     {kMotionWakeup, SettingKind::Check, 1,
      [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMotionWakeup(p, v != 0, d); },
      &IsOne<kSettingMotionWakeup>},
@@ -116,6 +147,16 @@ const SettingRow* SettingRowOf(unsigned id) {
     if (id >= row.id && (id - row.id) % row.step == 0 && (id - row.id) / row.step < static_cast<unsigned>(row.choices))
       return &row;
   return nullptr;
+}
+
+void KeepShownSettings(ProfileRecord& p) {
+  DeviceDirtyFlags untold;
+  for (const SettingRow& row : kRows) {
+    if (!row.kept) continue;
+    int value = row.shown(p);
+    if (row.kind == SettingKind::Slider) value = std::clamp(value, 0, std::max(0, LayoutSliderStops(row.id) - 1));
+    row.run(p, value, SliderCommit::Release, untold);
+  }
 }
 
 }  // namespace corvane

@@ -17,12 +17,14 @@ struct ProfileRecord;
 
 enum class SettingKind {
   Check,   // the click carries the state it leaves (1 or 0)
-  Choice,  // radio group: ids id, id + step ... (choices of them), the value is the index of the one clicked
+  Choice,  // radio group: ids id, id + step ... (choices of them), the value is the index of the one clicked;
+           // a value past the group's choices shows none of them chosen
   Slider,  // the stop travels in the drag and in the release
+  Dial,    // the power dial: the click carries the level chosen, the value is in minutes
 };
 
-// Where the window's collection of all its controls into the profile runs, for the
-// controls whose handlers always did so (it writes the same values the command sets).
+// Where a row's command keeps the whole table as the window shows it (KeepShownSettings),
+// for the controls that always did so: before the command or after it.
 enum class Collect { Never, Before, After };
 
 struct SettingRow {
@@ -35,10 +37,20 @@ struct SettingRow {
   unsigned label = 0;  // the text beside a slider, 0 for none
   std::u16string (*labelText)(const LanguageTable& language, int value) = nullptr;
   unsigned step = 1;  // Choice: from one radio button's id to the next
+  // Whether KeepShownSettings sets this row's field (the polling rate keeps the name it
+  // was stored with, and the dial's minutes are the sleep slider's).
+  bool kept = true;
 };
 
 std::span<const SettingRow> SettingRows();
 // The row of a control id (any id of a radio group); null for controls not in the table.
 const SettingRow* SettingRowOf(unsigned id);
+
+// Every row's field set to the value its control shows of it, through the row's own
+// command: a slider's stop held to the slider's range, a check or choice read as the
+// control reads it (a stored 7 for an on/off setting shows, and so becomes, off). The
+// fields are the profile's; nothing is read back from a control, and the mouse is not
+// told (the next upload of that group carries the value).
+void KeepShownSettings(ProfileRecord& p);
 
 }  // namespace corvane

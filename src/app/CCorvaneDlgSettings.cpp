@@ -12,7 +12,6 @@
 #include "app/CCorvaneDlgSettingRows.h"
 #include "app/CCorvaneDlgControlAccess.h"
 #include "app/CCorvaneDlgControls.h"
-#include "app/CollectUiIntoProfile.h"
 #include "session/ApplyToDevice.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
@@ -58,8 +57,6 @@ bool IsSlider(const CControlBase* c) {
 }  // namespace
 
 ProfileRecord& CCorvaneDlg::CurrentProfile() { return corvane::CurrentProfile(App()); }
-
-void CCorvaneDlg::CollectSettings() { CollectUiIntoProfile(*this, Gui(), CurrentProfile()); }
 
 void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage,
                                  unsigned dismissalMessage) {
@@ -116,7 +113,7 @@ bool CCorvaneDlg::OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     return true;
   }
   return OnDpiCommand(msg, wParam, lParam) || OnLightingCommand(msg, wParam, lParam) ||
-         OnPollingCommand(msg, wParam, lParam) || OnPowerDialCommand(msg, lParam);
+         OnPollingCommand(msg, wParam, lParam);
 }
 
 void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam) {
@@ -126,6 +123,10 @@ void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wPar
     case SettingKind::Check:
       if (lParam != kNotifyClick) return;
       value = static_cast<int>(wParam);
+      break;
+    case SettingKind::Dial:
+      if (lParam != kNotifyClick) return;
+      value = MinutesOfDialLevel(static_cast<int>(wParam));
       break;
     case SettingKind::Choice:
       if (lParam != kNotifyClick) return;
@@ -140,23 +141,14 @@ void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wPar
     }
   }
   if (row.label) SetText(*this, row.label, row.labelText(App().Language, value));
-  if (row.collect == Collect::Before) CollectSettings();
+  if (row.collect == Collect::Before) KeepShownSettings(CurrentProfile());
   const CommandEffect effect = row.run(CurrentProfile(), value, commit, upload_.Dirty);
-  if (row.collect == Collect::After) CollectSettings();
+  if (row.collect == Collect::After) KeepShownSettings(CurrentProfile());
   RunCommandEffect(effect);
 }
 
 bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   ProfileRecord& p = CurrentProfile();
-  DeviceDirtyFlags& dirty = upload_.Dirty;
-  if (msg >= kPollingImageFirst && msg < kPollingImageFirst + 4) {
-    if (lParam == kNotifyClick) RunCommandEffect(SetPollingRate(p, static_cast<int>(msg - kPollingImageFirst), dirty));
-    return true;
-  }
-  if (msg >= kPollingRadioFirst && msg < kPollingRadioFirst + 7) {
-    if (lParam == kNotifyClick) RunCommandEffect(SetPollingRate(p, static_cast<int>(msg - kPollingRadioFirst), dirty));
-    return true;
-  }
   switch (msg) {
     case kPollingComboMessage:
       if (lParam == kNotifyClick && wParam == kPollingCombo)
@@ -177,18 +169,6 @@ bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     default:
       return false;
   }
-}
-
-bool CCorvaneDlg::OnPowerDialCommand(unsigned msg, LPARAM lParam) {
-  if (msg != kPowerDial) return false;
-  if (lParam != kNotifyClick) return true;
-  if (const auto* dial = dynamic_cast<const CPowerManageButton*>(FindControl(msg))) {
-    CommandEffect effect =
-        SetPowerDownTime(CurrentProfile(), MinutesOfDialLevel(dial->Level()), SliderCommit::Release, upload_.Dirty);
-    effect.RefreshView = true;
-    RunCommandEffect(effect);
-  }
-  return true;
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "app/CCorvaneDlg.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
+#include "app/CCorvaneDlgSettingRows.h"
 #include "app/SettingsSliderReport.h"
 #include "base/TextUtil.h"
 #include "dialogs/CColorPaletteDlg.h"
@@ -43,7 +44,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(check->GetRect());
       return true;
     }
-    CollectSettings();
+    KeepShownSettings(p);
     ShowCurrentProfile(*this, App(), Gui());
     ScheduleApply();
     return true;
@@ -69,7 +70,7 @@ bool CCorvaneDlg::OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
     if (lParam != kNotifyClick) return true;
     const CommandEffect effect = SelectDpiLevel(p, k, dirty);
     if (!effect.ScheduleApply) return true;
-    CollectSettings();
+    KeepShownSettings(p);
     RunCommandEffect(effect);
     return true;
   }

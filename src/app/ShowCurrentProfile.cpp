@@ -142,9 +142,7 @@ void ShowLighting(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) 
   if (rowChanged) ApplySectionStates(dlg, SectionOpenStates(dlg));
 }
 
-void ShowPolling(CDlgBase& dlg, GuiState& gui, const ProfileRecord& p) {
-  const PollingRateEntry& rate = PollingRateOf(p.PollingRateValue[0]);
-  gui.RadioSelection = (gui.RadioSelection & ~(kPollingRadioMask4 | kPollingRadioMask7)) | rate.RadioBit7 | rate.RadioBit4;
+void ShowPollingCombo(CDlgBase& dlg, const ProfileRecord& p) {
   if (auto* combo = Find<CComboButton>(dlg, kPollingCombo)) combo->SetValueText(p.PollingRateName);
 }
 
@@ -157,10 +155,19 @@ void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const 
         SetChecked(dlg, row.id, value != 0);
         break;
       case SettingKind::Choice:
-        ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value) * row.step);
+        if (value >= 0 && value < row.choices)
+          ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value) * row.step);
+        else
+          gui.RadioSelection &= ~RadioBitOf(dlg, row.id).groupMask;
         break;
       case SettingKind::Slider:
         SetSlider(dlg, row.id, value);
+        break;
+      case SettingKind::Dial:
+        if (auto* dial = Find<CPowerManageButton>(dlg, row.id)) {
+          dial->SetLevel(DialLevelOfMinutes(value));
+          dial->SetText(Number(value));
+        }
         break;
     }
     if (row.label) SetText(dlg, row.label, row.labelText(app.Language, value));
@@ -168,11 +175,6 @@ void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const 
   // Scrolling by page leaves the wheel speed without meaning.
   if (CControlBase* scroll = dlg.FindControl(kScrollSpeed))
     scroll->SetDisabled(p.SettingNumber(kSettingScrollWheelPageEnable) == 1);
-  const int sleep = p.GetPowerDownTime();
-  if (auto* dial = Find<CPowerManageButton>(dlg, kPowerDial)) {
-    dial->SetLevel(DialLevelOfMinutes(sleep));
-    dial->SetText(Number(sleep));
-  }
 }
 
 }  // namespace
@@ -185,7 +187,7 @@ void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
   ShowButtons(dlg, p);
   ShowDpi(dlg, app, gui, p);
   ShowLighting(dlg, app, p);
-  ShowPolling(dlg, gui, p);
+  ShowPollingCombo(dlg, p);
   ShowSettingRows(dlg, app, gui, p);
   dlg.update();
 }

@@ -88,7 +88,8 @@ bool CPowerManageButton::OnLButtonUp(unsigned, int x, int y) {
   }
   level_ = sector;
   state_ = 1;
-  Notify(kNotifyClick);
+  // The click carries the level chosen, so the owner need not read it back.
+  Notify(kNotifyClick, static_cast<WPARAM>(level_));
   return true;
 }
 

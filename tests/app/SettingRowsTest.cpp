@@ -9,8 +9,13 @@
 #include "app/CCorvaneDlgSections.h"
 #include "app/CCorvaneDlgSettingRows.h"
 #include "skin/CCheckButton.h"
+#include "skin/CPowerManageButton.h"
 #include "skin/CSliderControl.h"
 #include "support/ApplyCliHelpers.h"
+#include "lang/LanguageTable.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileTable.h"
+#include "settings/ProfileFile.h"
 
 namespace corvane::testing {
 namespace {
@@ -28,12 +33,27 @@ class SettingRowsTest : public MainWindowCommandsTest {
     Press(dlg.get(), at);
     Release(dlg.get(), at);
   }
+  void ClickDialLevel(int level) {
+    auto* dial = dynamic_cast<CPowerManageButton*>(Control(kPowerDial));
+    ASSERT_NE(dial, nullptr);
+    const CRect r = dial->GetRect();
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (dial->SectorAt(x, y) == level) {
+          const QPoint at{x, y};
+          Move(dlg.get(), at);
+          Press(dlg.get(), at);
+          Release(dlg.get(), at);
+          return;
+        }
+    FAIL() << "no point of level " << level;
+  }
 };
 
 TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
   struct Case {
     unsigned id;       // the control clicked (a radio group's member, a slider)
-    int stop;          // sliders: the stop clicked
+    int stop;          // sliders: the stop clicked; the dial: the level
     unsigned header;   // the section that holds it, 0: always shown
     const char* set;   // corvanectl set's KEY=VALUE for the same value
     int shown;         // what the row then reads from the profile
@@ -45,6 +65,10 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       {kRippleControl, 0, kHeaderSensor, "sensor.ripple=1", 1, true},
       {kMoveLighting, 0, 0, "power.movelight=1", 1, true},
       {kMotionWakeup, 0, 0, "motion-wakeup=0", 0, false},
+      {kPowerDial, 6, 0, "power.sleep=8", 8, true},
+      {kPollingRadioFirst + 2, 0, kHeaderPolling, "polling=500", 2, true},
+      // The picture group, which this window keeps hidden, chooses the same way.
+      {kPollingImageFirst + 0, 0, kHeaderPolling, "polling=125", 0, true},
       {kAcceleration, 0, kHeaderPointer, "pointer.accel=0", 0, false},
       {kLiftLow, 0, kHeaderLiftOff, "liftoff=1", 0, true},
       {kScrollPage, 0, kHeaderPointer, "pointer.scrollpage=1", 1, false},
@@ -77,12 +101,15 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       open[static_cast<std::size_t>(*SectionOfHeader(c.header))] = true;
       ApplySectionStates(*dlg, open);
     }
+    if (c.id >= kPollingImageFirst && c.id < kPollingImageFirst + 4) Control(c.id)->SetShow(true);
     ASSERT_TRUE(Control(c.id)->Visible() && Control(c.id)->Shown());
     NewFrames();
     const SettingRow* row = SettingRowOf(c.id);
     ASSERT_NE(row, nullptr);
     if (row->kind == SettingKind::Slider) {
       ClickStop(c.id, c.stop);
+    } else if (row->kind == SettingKind::Dial) {
+      ClickDialLevel(c.stop);
     } else {
       ClickControl(c.id);
     }
@@ -95,6 +122,106 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
     ASSERT_EQ(cli.run.status, 0) << cli.run.err;
     EXPECT_EQ(gui, cli.frames);
     EXPECT_EQ(!gui.empty(), c.sends);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::testing
+
+namespace corvane::testing {
+namespace {
+
+// A value the controls cannot show (a damaged or hand-edited file) becomes the one they
+// show once a setting control is used, as when the window copied its controls back.
+TEST(KeepShownSettings, StoredValuesBecomeWhatTheControlsShow) {
+  struct Case {
+    const char* what;
+    void (*store)(ProfileRecord&);
+    void (*check)(const ProfileRecord&);
+  };
+  const Case cases[] = {
+      {"sliders past their ends",
+       [](ProfileRecord& p) {
+         p.SetPointerSpeed(99);
+         p.SetScrollWheelSpeed(-3);
+         p.SetTiltSpeed(55);
+         p.SetDoubleClickSpeed(40);
+         p.SetKeyDebounce(200);
+         p.SetPowerDownTime(0);
+         p.SetRgbOffTime(99);
+       },
+       [](const ProfileRecord& p) {
+         EXPECT_EQ(p.SettingNumber(kSettingPointerSpeed), 19);
+         EXPECT_EQ(p.SettingNumber(kSettingScrollWheelSpeed), 0);
+         EXPECT_EQ(p.SettingNumber(kSettingTiltSpeed), 9);
+         EXPECT_EQ(p.SettingNumber(kSettingDoubleClickSpeed), 10);
+         EXPECT_EQ(p.SettingNumber(kSettingKeyDebounce), 30);
+         EXPECT_EQ(p.GetPowerDownTime(), 1);
+         EXPECT_EQ(p.GetRgbOffTime(), 30);
+       }},
+      {"on/off settings other than 1 show off",
+       [](ProfileRecord& p) {
+         // As a hand-edited file stores them.
+         p.Settings[kSettingAngleSnap].Value = u"7";
+         p.Settings[kSettingScrollWheelPageEnable].Value = u"7";
+         p.Settings[kSettingAccelerationEnable].Value = u"2";
+         p.Settings[kSettingMotionWakeup].Value = u"3";
+         p.Settings[kSettingMoveLightingOnOffMode].Value = u"9";
+         p.Settings[kSettingLiftDetectionHeight].Value = u"5";
+       },
+       [](const ProfileRecord& p) {
+         for (int s : {kSettingAngleSnap, kSettingScrollWheelPageEnable, kSettingAccelerationEnable,
+                       kSettingMotionWakeup})
+           EXPECT_EQ(p.SettingNumber(s), 0) << s;
+         EXPECT_EQ(p.GetMoveLightingOnOffMode(), 0);
+         EXPECT_EQ(p.SettingNumber(kSettingLiftDetectionHeight), 2);
+       }},
+      {"the current effect's lighting values are shared by the first eight",
+       [](ProfileRecord& p) {
+         p.Lighting1Speed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+         p.Lighting1Brightness = {3, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+         p.Lighting1Direction = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+         p.Lighting1ModeValue[0] = 3;
+       },
+       [](const ProfileRecord& p) {
+         EXPECT_EQ(p.Lighting1Speed, (std::array<std::uint8_t, kLightingModeCount>{4, 4, 4, 4, 4, 4, 4, 4, 9, 10}));
+         EXPECT_EQ(p.Lighting1Brightness, (std::array<std::uint8_t, kLightingModeCount>{1, 1, 1, 1, 1, 1, 1, 1, 2, 3}));
+         EXPECT_EQ(p.Lighting1Direction, (std::array<std::uint8_t, kLightingModeCount>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
+       }},
+      {"lighting values past their sliders",
+       [](ProfileRecord& p) {
+         p.Lighting1ModeValue[0] = 0;
+         p.Lighting1Speed[0] = 200;
+         p.Lighting1Brightness[0] = 9;
+         p.Lighting1Direction[0] = 5;
+       },
+       [](const ProfileRecord& p) {
+         EXPECT_EQ(p.Lighting1Speed[7], 4);
+         EXPECT_EQ(p.Lighting1Brightness[7], 3);
+         EXPECT_EQ(p.Lighting1Direction[7], 0);
+       }},
+      // A damaged effect number takes nothing, as the shared commands refuse it: the
+      // last effect's values shown for it are not copied over the eight shared ones.
+      {"an effect past the tables",
+       [](ProfileRecord& p) {
+         p.Lighting1Speed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+         p.Lighting1ModeValue[0] = 12;
+       },
+       [](const ProfileRecord& p) {
+         EXPECT_EQ(p.Lighting1Speed, (std::array<std::uint8_t, kLightingModeCount>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileRecord p;
+    ResetProfileToDefaults(p, 0, LanguageTable{}, 0x3311);
+    c.store(p);
+    KeepShownSettings(p);
+    c.check(p);
+    // What the controls show is kept as it is.
+    ProfileRecord again = p;
+    KeepShownSettings(again);
+    EXPECT_EQ(ProfileFileText(again), ProfileFileText(p));
   }
 }
 
