@@ -314,7 +314,7 @@ class CCorvaneDlg : public CDlgBase {
   std::unique_ptr<DesktopShell> shell_;
 
   // State of the settings sections.
-  bool OnDpiCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
+  bool OnDpiCommand(unsigned msg, LPARAM lParam);
   bool OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
   // The polling-rate drop-down list.
   bool OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);

@@ -18,24 +18,22 @@ using namespace mainwnd;
 
 namespace {
 
-constexpr SliderCommit kRelease = SliderCommit::Release;
-
 template <int Setting>
-int IsOne(const ProfileRecord& p) {
+int IsOne(const ProfileRecord& p, int) {
   return p.SettingNumber(Setting) == 1 ? 1 : 0;
 }
 template <int Setting>
-int Number(const ProfileRecord& p) {
+int Number(const ProfileRecord& p, int) {
   return static_cast<int>(p.SettingNumber(Setting));
 }
 
 template <SensorOption Option>
-CommandEffect Sensor(ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) {
-  return SetSensorOption(p, Option, v != 0, d);
+CommandEffect Sensor(ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) {
+  return SetSensorOption(p, Option, in.value != 0, d);
 }
 template <PointerSetting Setting>
-CommandEffect Pointer(ProfileRecord& p, int v, SliderCommit commit, DeviceDirtyFlags& d) {
-  return SetPointerSetting(p, Setting, v, commit, d);
+CommandEffect Pointer(ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) {
+  return SetPointerSetting(p, Setting, in.value, in.commit, d);
 }
 
 // Pointer sliders are labelled 1 .. n for their stops 0 .. n - 1.
@@ -50,92 +48,129 @@ std::size_t ModeOf(const ProfileRecord& p) {
 }
 
 // The polling rate as its radio groups show it (a stored index past the table shows the last).
-int PollingIndex(const ProfileRecord& p) {
+int PollingIndex(const ProfileRecord& p, int) {
   return std::min<int>(p.PollingRateValue[0], static_cast<int>(kPollingRates.size()) - 1);
 }
-CommandEffect Polling(ProfileRecord& p, int index, SliderCommit, DeviceDirtyFlags& d) {
-  return SetPollingRate(p, index, d);
-}
+CommandEffect Polling(ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) { return SetPollingRate(p, in.value, d); }
 
-constexpr std::array<SettingRow, 21> kRows{{
-    {kAngleSnap, SettingKind::Check, 1, &Sensor<SensorOption::AngleSnap>, &IsOne<kSettingAngleSnap>},
-    {kMotionSync, SettingKind::Check, 1, &Sensor<SensorOption::MotionSync>, &IsOne<kSettingMotionSync>},
-    {kRippleControl, SettingKind::Check, 1, &Sensor<SensorOption::RippleControl>, &IsOne<kSettingRippleControl>},
-    {kMoveLighting, SettingKind::Check, 1,
-     [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMoveLighting(p, v != 0, d); },
-     [](const ProfileRecord& p) { return p.GetMoveLightingOnOffMode() == 1 ? 1 : 0; }},
+constexpr std::array<SettingRow, 24> kRows{{
+    // Sensor options, the lights on movement and the wake-up on movement: on or off.
+    {.id = kAngleSnap, .kind = SettingKind::Check, .run = &Sensor<SensorOption::AngleSnap>,
+     .shown = &IsOne<kSettingAngleSnap>},
+    {.id = kMotionSync, .kind = SettingKind::Check, .run = &Sensor<SensorOption::MotionSync>,
+     .shown = &IsOne<kSettingMotionSync>},
+    {.id = kRippleControl, .kind = SettingKind::Check, .run = &Sensor<SensorOption::RippleControl>,
+     .shown = &IsOne<kSettingRippleControl>},
+    {.id = kMoveLighting, .kind = SettingKind::Check,
+     .run = [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) { return SetMoveLighting(p, in.value != 0, d); },
+     .shown = [](const ProfileRecord& p, int) { return p.GetMoveLightingOnOffMode() == 1 ? 1 : 0; }},
+    {.id = kMotionWakeup, .kind = SettingKind::Check,
+     .run = [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) { return SetMotionWakeup(p, in.value != 0, d); },
+     .shown = &IsOne<kSettingMotionWakeup>},
+    {.id = kAcceleration, .kind = SettingKind::Check, .run = &Pointer<PointerSetting::Acceleration>,
+     .shown = &IsOne<kSettingAccelerationEnable>, .collect = Collect::After},
+
     // The dial and the sleep slider show the same minutes: the dial redraws both.
-    {.id = kPowerDial,
-     .kind = SettingKind::Dial,
-     .choices = 1,
+    {.id = kPowerDial, .kind = SettingKind::Dial,
      .run =
-         [](ProfileRecord& p, int minutes, SliderCommit, DeviceDirtyFlags& d) {
-           CommandEffect effect = SetPowerDownTime(p, minutes, SliderCommit::Release, d);
+         [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) {
+           CommandEffect effect = SetPowerDownTime(p, in.value, SliderCommit::Release, d);
            effect.RefreshView = true;
            return effect;
          },
-     .shown = [](const ProfileRecord& p) { return p.GetPowerDownTime(); },
-     .kept = false},
+     .shown = [](const ProfileRecord& p, int) { return p.GetPowerDownTime(); }, .kept = false},
     // The seven rates as plain buttons, and 125 .. 1000 Hz as pictures.
-    {.id = kPollingRadioFirst,
-     .kind = SettingKind::Choice,
-     .choices = static_cast<int>(kPollingRates.size()),
-     .run = &Polling,
-     .shown = &PollingIndex,
-     .kept = false},
+    {.id = kPollingRadioFirst, .kind = SettingKind::Choice, .choices = static_cast<int>(kPollingRates.size()),
+     .run = &Polling, .shown = &PollingIndex, .kept = false},
     {.id = kPollingImageFirst, .kind = SettingKind::Choice, .choices = 4, .run = &Polling, .shown = &PollingIndex,
      .kept = false},
-    {kMotionWakeup, SettingKind::Check, 1,
-     [](ProfileRecord& p, int v, SliderCommit, DeviceDirtyFlags& d) { return SetMotionWakeup(p, v != 0, d); },
-     &IsOne<kSettingMotionWakeup>},
-    {kAcceleration, SettingKind::Check, 1, &Pointer<PointerSetting::Acceleration>, &IsOne<kSettingAccelerationEnable>,
-     Collect::After},
     // Lift-off: low (height 1) or high (2).
-    {kLiftLow, SettingKind::Choice, 2,
-     [](ProfileRecord& p, int n, SliderCommit, DeviceDirtyFlags& d) { return SetLiftOff(p, n == 0 ? 1 : 2, d); },
-     [](const ProfileRecord& p) { return p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? 0 : 1; },
-     Collect::Before},
+    {.id = kLiftLow, .kind = SettingKind::Choice, .choices = 2,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetLiftOff(p, in.value == 0 ? 1 : 2, d); },
+     .shown = [](const ProfileRecord& p, int) { return p.SettingNumber(kSettingLiftDetectionHeight) == 1 ? 0 : 1; },
+     .collect = Collect::Before},
     // The wheel scrolls by lines or by page.
-    {kScrollLines, SettingKind::Choice, 2, &Pointer<PointerSetting::ScrollByPage>,
-     &IsOne<kSettingScrollWheelPageEnable>, Collect::Before},
-    {kDebounceSlider, SettingKind::Slider, 1,
-     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetKeyDebounce(p, stop, c, d); },
-     &Number<kSettingKeyDebounce>, Collect::After, kDebounceLabel,
-     [](const LanguageTable&, int stop) { return FormatDecimal(stop) + u"ms"; }},
+    {.id = kScrollLines, .kind = SettingKind::Choice, .choices = 2, .run = &Pointer<PointerSetting::ScrollByPage>,
+     .shown = &IsOne<kSettingScrollWheelPageEnable>, .collect = Collect::Before},
+
+    {.id = kDebounceSlider, .kind = SettingKind::Slider,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetKeyDebounce(p, in.value, in.commit, d); },
+     .shown = &Number<kSettingKeyDebounce>, .collect = Collect::After, .label = kDebounceLabel,
+     .labelText = [](const LanguageTable&, int stop) { return FormatDecimal(stop) + u"ms"; }},
     // The power sliders store their position + 1 (minutes).
-    {kSleepSlider, SettingKind::Slider, 1,
-     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetPowerDownTime(p, stop + 1, c, d); },
-     [](const ProfileRecord& p) { return p.GetPowerDownTime() - 1; }, Collect::After, kSleepLabel,
-     [](const LanguageTable& l, int stop) { return Minutes(l, kTextSleepAfter, stop); }},
-    {kLightsOffSlider, SettingKind::Slider, 1,
-     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetRgbOffTime(p, stop + 1, c, d); },
-     [](const ProfileRecord& p) { return p.GetRgbOffTime() - 1; }, Collect::After, kLightsOffLabel,
-     [](const LanguageTable& l, int stop) { return Minutes(l, kTextLightsOffAfter, stop); }},
-    {kScrollSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::ScrollWheelSpeed>,
-     &Number<kSettingScrollWheelSpeed>, Collect::After, kScrollSpeedLabel, &OneBased},
-    {kPointerSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::PointerSpeed>, &Number<kSettingPointerSpeed>,
-     Collect::After, kPointerSpeedLabel, &OneBased},
-    {kDoubleClickSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::DoubleClickSpeed>,
-     &Number<kSettingDoubleClickSpeed>, Collect::After, kDoubleClickLabel, &OneBased},
-    {kTiltSpeed, SettingKind::Slider, 1, &Pointer<PointerSetting::TiltSpeed>, &Number<kSettingTiltSpeed>,
-     Collect::After, kTiltSpeedLabel, &OneBased},
+    {.id = kSleepSlider, .kind = SettingKind::Slider,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetPowerDownTime(p, in.value + 1, in.commit, d); },
+     .shown = [](const ProfileRecord& p, int) { return p.GetPowerDownTime() - 1; }, .collect = Collect::After,
+     .label = kSleepLabel,
+     .labelText = [](const LanguageTable& l, int stop) { return Minutes(l, kTextSleepAfter, stop); }},
+    {.id = kLightsOffSlider, .kind = SettingKind::Slider,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetRgbOffTime(p, in.value + 1, in.commit, d); },
+     .shown = [](const ProfileRecord& p, int) { return p.GetRgbOffTime() - 1; }, .collect = Collect::After,
+     .label = kLightsOffLabel,
+     .labelText = [](const LanguageTable& l, int stop) { return Minutes(l, kTextLightsOffAfter, stop); }},
+    {.id = kScrollSpeed, .kind = SettingKind::Slider, .run = &Pointer<PointerSetting::ScrollWheelSpeed>,
+     .shown = &Number<kSettingScrollWheelSpeed>, .collect = Collect::After, .label = kScrollSpeedLabel,
+     .labelText = &OneBased},
+    {.id = kPointerSpeed, .kind = SettingKind::Slider, .run = &Pointer<PointerSetting::PointerSpeed>,
+     .shown = &Number<kSettingPointerSpeed>, .collect = Collect::After, .label = kPointerSpeedLabel,
+     .labelText = &OneBased},
+    {.id = kDoubleClickSpeed, .kind = SettingKind::Slider, .run = &Pointer<PointerSetting::DoubleClickSpeed>,
+     .shown = &Number<kSettingDoubleClickSpeed>, .collect = Collect::After, .label = kDoubleClickLabel,
+     .labelText = &OneBased},
+    {.id = kTiltSpeed, .kind = SettingKind::Slider, .run = &Pointer<PointerSetting::TiltSpeed>,
+     .shown = &Number<kSettingTiltSpeed>, .collect = Collect::After, .label = kTiltSpeedLabel, .labelText = &OneBased},
+
     // Lighting: the current effect's speed, brightness (25 % steps) and direction.
-    {kLightingSpeed, SettingKind::Slider, 1,
-     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) { return SetLightingSpeed(p, stop, c, d); },
-     [](const ProfileRecord& p) { return static_cast<int>(p.Lighting1Speed[ModeOf(p)]); }, Collect::After,
-     kLightingSpeedLabel, &OneBased},
-    {kLightingBrightness, SettingKind::Slider, 1,
-     [](ProfileRecord& p, int stop, SliderCommit c, DeviceDirtyFlags& d) {
-       return SetLightingBrightness(p, stop, c, d);
-     },
-     [](const ProfileRecord& p) { return static_cast<int>(p.Lighting1Brightness[ModeOf(p)]); }, Collect::After,
-     kLightingBrightnessLabel,
-     [](const LanguageTable&, int stop) { return FormatDecimal((stop % 4 + 1) * 25) + u"%"; }},
+    {.id = kLightingSpeed, .kind = SettingKind::Slider,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetLightingSpeed(p, in.value, in.commit, d); },
+     .shown = [](const ProfileRecord& p, int) { return static_cast<int>(p.Lighting1Speed[ModeOf(p)]); },
+     .collect = Collect::After, .label = kLightingSpeedLabel, .labelText = &OneBased},
+    {.id = kLightingBrightness, .kind = SettingKind::Slider,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetLightingBrightness(p, in.value, in.commit, d); },
+     .shown = [](const ProfileRecord& p, int) { return static_cast<int>(p.Lighting1Brightness[ModeOf(p)]); },
+     .collect = Collect::After, .label = kLightingBrightnessLabel,
+     .labelText = [](const LanguageTable&, int stop) { return FormatDecimal((stop % 4 + 1) * 25) + u"%"; }},
     // Forward (direction 1) or reverse.
-    {kLightingForward, SettingKind::Choice, 2,
-     [](ProfileRecord& p, int n, SliderCommit, DeviceDirtyFlags& d) { return SetLightingDirection(p, n == 0 ? 1 : 0, d); },
-     [](const ProfileRecord& p) { return p.Lighting1Direction[ModeOf(p)] == 1 ? 0 : 1; }, Collect::Before, 0, nullptr,
-     kLightingReverse - kLightingForward},
+    {.id = kLightingForward, .kind = SettingKind::Choice, .choices = 2,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetLightingDirection(p, in.value == 0 ? 1 : 0, d); },
+     .shown = [](const ProfileRecord& p, int) { return p.Lighting1Direction[ModeOf(p)] == 1 ? 0 : 1; },
+     .collect = Collect::Before, .step = kLightingReverse - kLightingForward},
+
+    // DPI levels, one control of each row per level. The enable check keeps the last
+    // enabled level enabled (the refusal redraws the check as the profile has it).
+    {.id = kDpiEnableFirst, .kind = SettingKind::Check,
+     .run =
+         [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) {
+           CommandEffect effect = SetDpiLevelEnabled(p, in.level, in.value != 0, d);
+           effect.RefreshView = true;
+           effect.ScheduleApply = !effect.Refused;
+           return effect;
+         },
+     .shown = [](const ProfileRecord& p, int level) { return p.DpiLevelEnabled(level) ? 1 : 0; },
+     .collect = Collect::After, .kept = false, .levels = kDpiLevelCount},
+    // A bar moves the level over the sensor's ladder; its radio and value field follow
+    // while it is dragged.
+    {.id = kDpiSliderFirst, .kind = SettingKind::Slider,
+     .run =
+         [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) {
+           CommandEffect effect = SetDpiSliderStep(p, in.level, in.value, in.commit, d);
+           effect.RefreshView = !effect.Refused;
+           return effect;
+         },
+     .shown = [](const ProfileRecord& p, int level) { return static_cast<int>(p.XYSettingX[static_cast<std::size_t>(level)]); },
+     .kept = false, .levels = kDpiLevelCount},
+    // The radio of level k makes it the current level.
+    {.id = kDpiRadioFirst, .kind = SettingKind::Level, .choices = kDpiLevelCount,
+     .run = [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) { return SelectDpiLevel(p, in.value, d); },
+     .shown = [](const ProfileRecord& p, int) { return static_cast<int>(p.CurrentDPILevel); },
+     .collect = Collect::After, .kept = false},
 }};
 
 }  // namespace
@@ -143,9 +178,13 @@ constexpr std::array<SettingRow, 21> kRows{{
 std::span<const SettingRow> SettingRows() { return kRows; }
 
 const SettingRow* SettingRowOf(unsigned id) {
-  for (const SettingRow& row : kRows)
-    if (id >= row.id && (id - row.id) % row.step == 0 && (id - row.id) / row.step < static_cast<unsigned>(row.choices))
+  for (const SettingRow& row : kRows) {
+    if (id < row.id) continue;
+    const unsigned offset = id - row.id;
+    if (row.levels > 1 ? offset < static_cast<unsigned>(row.levels)
+                       : offset % row.step == 0 && offset / row.step < static_cast<unsigned>(row.choices))
       return &row;
+  }
   return nullptr;
 }
 
@@ -153,9 +192,9 @@ void KeepShownSettings(ProfileRecord& p) {
   DeviceDirtyFlags untold;
   for (const SettingRow& row : kRows) {
     if (!row.kept) continue;
-    int value = row.shown(p);
+    int value = row.shown(p, 0);
     if (row.kind == SettingKind::Slider) value = std::clamp(value, 0, std::max(0, LayoutSliderStops(row.id) - 1));
-    row.run(p, value, SliderCommit::Release, untold);
+    row.run(p, {.level = 0, .value = value, .commit = SliderCommit::Release}, untold);
   }
 }
 

@@ -21,25 +21,39 @@ enum class SettingKind {
            // a value past the group's choices shows none of them chosen
   Slider,  // the stop travels in the drag and in the release
   Dial,    // the power dial: the click carries the level chosen, the value is in minutes
+  Level,   // the DPI level radios: the value is the level clicked; levels up to the current one show selected
 };
 
 // Where a row's command keeps the whole table as the window shows it (KeepShownSettings),
 // for the controls that always did so: before the command or after it.
 enum class Collect { Never, Before, After };
 
+// What a row's command is given: the value from the notification (a check's new state, a
+// radio's index in its group, a slider's stop, the dial's minutes), the level of a
+// per-level row, and whether a slider is still moving.
+struct SettingInput {
+  int level = 0;
+  int value = 0;
+  SliderCommit commit = SliderCommit::Release;
+};
+
 struct SettingRow {
   unsigned id;
   SettingKind kind;
-  int choices;
-  CommandEffect (*run)(ProfileRecord& p, int value, SliderCommit commit, DeviceDirtyFlags& dirty);
-  int (*shown)(const ProfileRecord& p);
+  int choices = 1;
+  CommandEffect (*run)(ProfileRecord& p, SettingInput in, DeviceDirtyFlags& dirty) = nullptr;
+  int (*shown)(const ProfileRecord& p, int level) = nullptr;
   Collect collect = Collect::Never;
   unsigned label = 0;  // the text beside a slider, 0 for none
   std::u16string (*labelText)(const LanguageTable& language, int value) = nullptr;
   unsigned step = 1;  // Choice: from one radio button's id to the next
   // Whether KeepShownSettings sets this row's field (the polling rate keeps the name it
-  // was stored with, and the dial's minutes are the sleep slider's).
+  // was stored with, the dial's minutes are the sleep slider's, the DPI levels are the
+  // profile's own).
   bool kept = true;
+  // A row of one control per DPI level: ids id .. id + levels - 1, the level given to
+  // the command.
+  int levels = 1;
 };
 
 std::span<const SettingRow> SettingRows();

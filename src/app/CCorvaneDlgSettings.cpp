@@ -112,37 +112,38 @@ bool CCorvaneDlg::OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     RunSettingRow(*row, msg, wParam, lParam);
     return true;
   }
-  return OnDpiCommand(msg, wParam, lParam) || OnLightingCommand(msg, wParam, lParam) ||
+  return OnDpiCommand(msg, lParam) || OnLightingCommand(msg, wParam, lParam) ||
          OnPollingCommand(msg, wParam, lParam);
 }
 
 void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam) {
-  int value = 0;
-  SliderCommit commit = SliderCommit::Release;
+  SettingInput in;
+  if (row.levels > 1) in.level = static_cast<int>(msg - row.id);
   switch (row.kind) {
     case SettingKind::Check:
       if (lParam != kNotifyClick) return;
-      value = static_cast<int>(wParam);
+      in.value = static_cast<int>(wParam);
       break;
     case SettingKind::Dial:
       if (lParam != kNotifyClick) return;
-      value = MinutesOfDialLevel(static_cast<int>(wParam));
+      in.value = MinutesOfDialLevel(static_cast<int>(wParam));
       break;
     case SettingKind::Choice:
+    case SettingKind::Level:
       if (lParam != kNotifyClick) return;
-      value = static_cast<int>((msg - row.id) / row.step);
+      in.value = static_cast<int>((msg - row.id) / row.step);
       break;
     case SettingKind::Slider: {
       const auto report = ReadSliderReport(wParam, lParam);
       if (!report) return;
-      value = report->Stop;
-      commit = report->Commit;
+      in.value = report->Stop;
+      in.commit = report->Commit;
       break;
     }
   }
-  if (row.label) SetText(*this, row.label, row.labelText(App().Language, value));
+  if (row.label) SetText(*this, row.label, row.labelText(App().Language, in.value));
   if (row.collect == Collect::Before) KeepShownSettings(CurrentProfile());
-  const CommandEffect effect = row.run(CurrentProfile(), value, commit, upload_.Dirty);
+  const CommandEffect effect = row.run(CurrentProfile(), in, upload_.Dirty);
   if (row.collect == Collect::After) KeepShownSettings(CurrentProfile());
   RunCommandEffect(effect);
 }

@@ -95,25 +95,14 @@ std::u16string DpiLevelCaption(const DpiStepTables& dpi, const ProfileRecord& p,
 
 namespace {
 
-void ShowDpi(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
+void ShowDpi(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) {
   for (int k = 0; k < kDpiLevelCount; ++k) {
     const auto uk = static_cast<unsigned>(k);
-    const int step = p.XYSettingX[uk];
-    const int dpi = DpiOfStep(app.Dpi, step);
-    SetChecked(dlg, kDpiEnableFirst + uk, p.DpiLevelEnabled(k));
+    const int dpi = DpiOfStep(app.Dpi, p.XYSettingX[uk]);
     if (auto* radio = Find<CDPIRadioButton>(dlg, kDpiRadioFirst + uk)) radio->SetDpiValue(dpi / kDpiPerDisplayUnit);
-    if (auto* bar = Find<CVerticalSliderControl>(dlg, kDpiSliderFirst + uk)) {
-      // The bars follow the sensor's ladder, which a sensor change replaces.
-      bar->SetStopCount(app.Dpi.DpiStepCount);
-      bar->SetValue(std::clamp(step, 0, std::max(0, app.Dpi.DpiStepCount - 1)));
-    }
     SetText(dlg, kDpiValueFirst + uk, DpiLevelCaption(app.Dpi, p, k));
     if (auto* colour = Find<CColorSelectButton>(dlg, kDpiColourFirst + uk)) colour->SetColor(p.DPILevelIndication[uk]);
   }
-  // The level shown as current: levels 0 to it show selected. A stored level beyond the
-  // eight counts as level 0, as everywhere a level is looked up.
-  const int level = p.CurrentDPILevel < kDpiLevelCount ? p.CurrentDPILevel : 0;
-  gui.DpiRadioSelection = SelectDpiLevels(gui.DpiRadioSelection, level);
 }
 
 void ShowLighting(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) {
@@ -146,32 +135,48 @@ void ShowPollingCombo(CDlgBase& dlg, const ProfileRecord& p) {
   if (auto* combo = Find<CComboButton>(dlg, kPollingCombo)) combo->SetValueText(p.PollingRateName);
 }
 
-// The controls of the settings table, each showing the value its row reads from the profile.
-void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
-  for (const SettingRow& row : SettingRows()) {
-    const int value = row.shown(p);
-    switch (row.kind) {
-      case SettingKind::Check:
-        SetChecked(dlg, row.id, value != 0);
-        break;
-      case SettingKind::Choice:
-        if (value >= 0 && value < row.choices)
-          ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value) * row.step);
-        else
-          gui.RadioSelection &= ~RadioBitOf(dlg, row.id).groupMask;
-        break;
-      case SettingKind::Slider:
-        SetSlider(dlg, row.id, value);
-        break;
-      case SettingKind::Dial:
-        if (auto* dial = Find<CPowerManageButton>(dlg, row.id)) {
-          dial->SetLevel(DialLevelOfMinutes(value));
-          dial->SetText(Number(value));
-        }
-        break;
-    }
-    if (row.label) SetText(dlg, row.label, row.labelText(app.Language, value));
+// One control of the settings table (the level's, in a per-level row) showing the value
+// its row reads from the profile.
+void ShowSettingRow(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p,
+                    const SettingRow& row, int level) {
+  const int value = row.shown(p, level);
+  const unsigned id = row.id + static_cast<unsigned>(level);
+  switch (row.kind) {
+    case SettingKind::Check:
+      SetChecked(dlg, id, value != 0);
+      break;
+    case SettingKind::Choice:
+      if (value >= 0 && value < row.choices)
+        ChooseRadio(dlg, gui, row.id + static_cast<unsigned>(value) * row.step);
+      else
+        gui.RadioSelection &= ~RadioBitOf(dlg, row.id).groupMask;
+      break;
+    case SettingKind::Slider:
+      if (auto* bar = Find<CVerticalSliderControl>(dlg, id)) {
+        // The DPI bars follow the sensor's ladder, which a sensor change replaces.
+        bar->SetStopCount(app.Dpi.DpiStepCount);
+        bar->SetValue(std::clamp(value, 0, std::max(0, app.Dpi.DpiStepCount - 1)));
+      } else {
+        SetSlider(dlg, id, value);
+      }
+      break;
+    case SettingKind::Level:
+      // A stored level beyond the eight counts as level 0, as everywhere a level is looked up.
+      gui.DpiRadioSelection = SelectDpiLevels(gui.DpiRadioSelection, value >= 0 && value < row.choices ? value : 0);
+      break;
+    case SettingKind::Dial:
+      if (auto* dial = Find<CPowerManageButton>(dlg, id)) {
+        dial->SetLevel(DialLevelOfMinutes(value));
+        dial->SetText(Number(value));
+      }
+      break;
   }
+  if (row.label) SetText(dlg, row.label, row.labelText(app.Language, value));
+}
+
+void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const ProfileRecord& p) {
+  for (const SettingRow& row : SettingRows())
+    for (int level = 0; level < row.levels; ++level) ShowSettingRow(dlg, app, gui, p, row, level);
   // Scrolling by page leaves the wheel speed without meaning.
   if (CControlBase* scroll = dlg.FindControl(kScrollSpeed))
     scroll->SetDisabled(p.SettingNumber(kSettingScrollWheelPageEnable) == 1);
@@ -185,7 +190,7 @@ void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
   const ProfileRecord& p = app.Profiles[current];
   ShowTabs(dlg, app, gui, current);
   ShowButtons(dlg, p);
-  ShowDpi(dlg, app, gui, p);
+  ShowDpi(dlg, app, p);
   ShowLighting(dlg, app, p);
   ShowPollingCombo(dlg, p);
   ShowSettingRows(dlg, app, gui, p);

@@ -8,14 +8,15 @@
 #include "MainWindowCommandsFixture.h"
 #include "app/CCorvaneDlgSections.h"
 #include "app/CCorvaneDlgSettingRows.h"
-#include "skin/CCheckButton.h"
-#include "skin/CPowerManageButton.h"
-#include "skin/CSliderControl.h"
-#include "support/ApplyCliHelpers.h"
 #include "lang/LanguageTable.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileTable.h"
-#include "settings/ProfileFile.h"
+#include "settings/SensorTables.h"
+#include "skin/CCheckButton.h"
+#include "skin/CPowerManageButton.h"
+#include "skin/CSliderControl.h"
+#include "skin/CVerticalSliderControl.h"
+#include "support/ApplyCliHelpers.h"
 
 namespace corvane::testing {
 namespace {
@@ -48,6 +49,14 @@ class SettingRowsTest : public MainWindowCommandsTest {
         }
     FAIL() << "no point of level " << level;
   }
+  // A DPI bar pressed and released near its top.
+  void ClickBarTop(unsigned id) {
+    const CRect r = Control(id)->GetRect();
+    const QPoint at{(r.left + r.right) / 2, r.top + 1};
+    Move(dlg.get(), at);
+    Press(dlg.get(), at);
+    Release(dlg.get(), at);
+  }
 };
 
 TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
@@ -55,8 +64,8 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
     unsigned id;       // the control clicked (a radio group's member, a slider)
     int stop;          // sliders: the stop clicked; the dial: the level
     unsigned header;   // the section that holds it, 0: always shown
-    const char* set;   // corvanectl set's KEY=VALUE for the same value
-    int shown;         // what the row then reads from the profile
+    const char* set;   // corvanectl set's KEY=VALUE for the same value (a DPI bar's: KEY= and the bar's DPI)
+    int shown;         // what the row then reads from the profile (a DPI bar's: -1, the step the bar shows)
     bool sends;        // the mouse hears of it (pointer settings and motion wake-up stay in the profile)
   };
   const Case cases[] = {
@@ -82,6 +91,9 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       {kLightingSpeed, 0, kHeaderLighting, "lighting.speed=0", 0, true},
       {kLightingBrightness, 1, kHeaderLighting, "lighting.brightness=50", 1, true},
       {kLightingReverse, 0, kHeaderLighting, "lighting.direction=0", 1, true},
+      {kDpiEnableFirst + 6, 0, kHeaderDpi, "dpi.6.enabled=1", 1, true},
+      {kDpiSliderFirst + 2, 0, kHeaderDpi, "dpi.2=", -1, true},
+      {kDpiRadioFirst + 4, 0, kHeaderDpi, "dpi.level=4", 4, true},
   };
   // Every row of the table is here.
   std::size_t covered = 0;
@@ -90,7 +102,7 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
   EXPECT_EQ(covered, SettingRows().size());
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.set);
+    SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.id));
     if (dlg) dlg->Shutdown();
     std::filesystem::remove_all(data.Path("config"));
     std::filesystem::remove(data.Path("gui-trace.txt"));
@@ -106,7 +118,13 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
     NewFrames();
     const SettingRow* row = SettingRowOf(c.id);
     ASSERT_NE(row, nullptr);
-    if (row->kind == SettingKind::Slider) {
+    std::string set = c.set;
+    int barStep = -1;
+    if (row->kind == SettingKind::Slider && row->levels > 1) {
+      ClickBarTop(c.id);
+      barStep = dynamic_cast<CVerticalSliderControl*>(Control(c.id))->Value();
+      set += std::to_string(DpiOfStep(dlg->App().Dpi, barStep));
+    } else if (row->kind == SettingKind::Slider) {
       ClickStop(c.id, c.stop);
     } else if (row->kind == SettingKind::Dial) {
       ClickDialLevel(c.stop);
@@ -115,10 +133,11 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
     }
     RunApply();
     const auto gui = NewFrames();
-    EXPECT_EQ(row->shown(Current()), c.shown);
+    const int level = row->levels > 1 ? static_cast<int>(c.id - row->id) : 0;
+    EXPECT_EQ(row->shown(Current(), level), c.shown < 0 ? barStep : c.shown);
 
     TempDataFolder cliFolder;
-    const auto cli = RunOnSimulatedMouse(cliFolder, {"set", c.set});
+    const auto cli = RunOnSimulatedMouse(cliFolder, {"set", set});
     ASSERT_EQ(cli.run.status, 0) << cli.run.err;
     EXPECT_EQ(gui, cli.frames);
     EXPECT_EQ(!gui.empty(), c.sends);
