@@ -35,8 +35,7 @@ CDlgBase::CDlgBase(GuiState& gui, QWidget* parent, int width, int height)
 CDlgBase::~CDlgBase() {
   Unregister();
   for (auto& [id, timer] : timers_) timer.Stop();
-  hover_ = nullptr;
-  pressed_ = nullptr;
+  router_.Clear();
 }
 
 LRESULT CDlgBase::SendMessage(unsigned msg, WPARAM wParam, LPARAM lParam) { return OnMessage(msg, wParam, lParam); }
@@ -251,10 +250,7 @@ void CDlgBase::ClosePopup(int slot) {
   if (slot < 0 || slot >= kPopupSlotCount) return;
   auto& entry = popupSlots_[static_cast<std::size_t>(slot)];
   if (entry) {
-    if (pressed_ && pressed_ != hover_) {
-      pressed_->CancelPress(0);
-      pressed_ = nullptr;
-    }
+    router_.CancelStrayPress();
     entry->PostClose();
   }
   entry.clear();
@@ -300,88 +296,25 @@ bool CDlgBase::TimerResting(int id) const {
 // ---- mouse routing -------------------------------------------------------------------
 
 void CDlgBase::OnMouseMoveMsg(unsigned flags, int x, int y) {
-  if (!tracking_) {
-    tracking_ = true;
-    // The hover report follows once the mouse has rested (1 ms).
-    QTimer::singleShot(1, this, [this] { OnMouseHoverMsg(); });
-  }
-  if (hover_ && hover_->GetRect().Contains(x, y) && tracking_) {
-    lastMouse_ = {x, y};
-    if (hover_->OnMouseMove(flags, x, y)) InvalidateRect(hover_->GetRect());
-    return;
-  }
-  if (buttonHeld_) return;
-  CControlBase* previous = hover_;
-  lastMouse_ = {x, y};
-  bool found = false;
-  if (tracking_) {
-    for (auto& group : groups_) {
-      for (auto& c : group) {
-        if (!c || !c->Visible() || !c->Shown() || !c->Interactive()) continue;
-        c->OnMouseMove(flags, x, y);
-        if (c->GetRect().Contains(x, y)) {
-          hover_ = c.get();
-          found = true;
-        }
-      }
-    }
-  }
-  if (previous) InvalidateRect(previous->GetRect());
-  if (!found) hover_ = nullptr;
-  else InvalidateRect(hover_->GetRect());
+  // The hover report follows once the mouse has rested (1 ms).
+  if (router_.Move(flags, x, y)) QTimer::singleShot(1, this, [this] { OnMouseHoverMsg(); });
 }
 
 void CDlgBase::OnMouseLeaveMsg() {
-  tracking_ = false;
-  if (buttonHeld_) return;
-  if (hover_) {
-    const QPoint cursor = mapFromGlobal(QCursor::pos());
-    if (isMaximized() && hover_->GetRect().Contains(cursor.x(), cursor.y())) lastMouse_ = cursor;
-    else lastMouse_ = {-1, -1};
-    hover_->OnMouseMove(0, lastMouse_.x(), lastMouse_.y());
-    InvalidateRect(hover_->GetRect());
-  }
-  hover_ = nullptr;
+  const QPoint cursor = mapFromGlobal(QCursor::pos());
+  router_.Leave(isMaximized(), {cursor.x(), cursor.y()});
 }
 
 void CDlgBase::OnMouseHoverMsg() {
-  if (!hover_) return;
   const QPoint cursor = mapFromGlobal(QCursor::pos());
-  if (hover_->GetRect().Contains(cursor.x(), cursor.y())) {
-    lastMouse_ = cursor;
-    InvalidateRect(hover_->GetRect());
-  }
-}
-
-void CDlgBase::HoverAt(unsigned flags, int x, int y) {
-  if (!hover_ || !hover_->GetRect().Contains(x, y)) OnMouseMoveMsg(flags, x, y);
+  router_.HoverReport({cursor.x(), cursor.y()});
 }
 
 void CDlgBase::OnLButtonDownMsg(unsigned flags, int x, int y) {
-  // A press starts afresh: a release that went to another window (a dialog that opened
-  // while the button was down) leaves nothing held here.
-  buttonHeld_ = false;
-  captured_ = false;
-  HoverAt(flags, x, y);
-  if (pressed_ && pressed_ != hover_) {
-    pressed_->CancelPress(0);
-    pressed_ = nullptr;
-  }
-  if (hover_ && hover_->GetRect().Contains(x, y)) {
-    buttonHeld_ = true;
-    pressed_ = hover_;
-    pressedRect_ = pressed_->GetRect();
-    if (pressed_->OnLButtonDown(flags, x, y)) InvalidateRect(pressedRect_);
-    if (!captured_) {
-      captured_ = true;  // the window keeps the mouse until the button comes up
-      return;
-    }
-    return;
-  }
+  if (router_.Press(flags, x, y)) return;
   // A press on the background moves the window once the pointer moves with the button
   // held. A plain click moves nothing: a move asked of the window manager when the button
   // is already up leaves some of them dragging the window until the next click.
-  pressedRect_ = kNoRect;
   dragPending_ = true;
   dragFrom_ = QCursor::pos();
 }
@@ -396,53 +329,11 @@ void CDlgBase::StartWindowDrag() {
   }
 }
 
-void CDlgBase::OnLButtonUpMsg(unsigned flags, int x, int y) {
-  captured_ = false;
-  buttonHeld_ = false;
-  if (hover_) {
-    CControlBase* control = hover_;
-    const CRect rect = control->GetRect();
-    if (control->OnLButtonUp(flags, x, y)) {
-      if (!hover_) {
-        pressedRect_ = kNoRect;
-        return;
-      }
-      if (control->RedrawsWindow()) update();
-      else InvalidateRect(rect);
-    }
-    if (pressedRect_.Contains(x, y) || rect.Contains(x, y)) {
-      lastMouse_ = {x, y};
-    } else {
-      lastMouse_ = {-1, -1};
-      hover_ = nullptr;
-    }
-  }
-  pressedRect_ = kNoRect;
-}
+void CDlgBase::OnLButtonUpMsg(unsigned flags, int x, int y) { router_.Release(flags, x, y); }
 
-// A double click or right click may open a dialog whose loop moves the hover elsewhere
-// (or to no control) before the control returns: what follows uses the control and the
-// rectangle taken before the call.
-void CDlgBase::OnLButtonDblClkMsg(unsigned flags, int x, int y) {
-  HoverAt(flags, x, y);
-  CControlBase* target = hover_;
-  if (!target || !target->GetRect().Contains(x, y)) return;
-  const CRect rect = target->GetRect();
-  pressedRect_ = rect;
-  if (target->OnLButtonDblClk(flags, x, y)) InvalidateRect(rect);
-}
+void CDlgBase::OnLButtonDblClkMsg(unsigned flags, int x, int y) { router_.DoubleClick(flags, x, y); }
 
-void CDlgBase::OnRButtonUpMsg(unsigned flags, int x, int y) {
-  HoverAt(flags, x, y);
-  CControlBase* target = hover_;
-  if (!target) return;
-  // Right clicks belong to the first group (the profile tabs, the macro lists).
-  const bool inFirstGroup =
-      std::any_of(groups_[0].begin(), groups_[0].end(), [&](const auto& c) { return c && c->GetRect().Contains(x, y); });
-  if (!inFirstGroup) return;
-  const CRect rect = target->GetRect();
-  if (target->OnRButtonUp(flags, x, y)) InvalidateRect(rect);
-}
+void CDlgBase::OnRButtonUpMsg(unsigned flags, int x, int y) { router_.RightRelease(flags, x, y); }
 
 // ---- Qt events -----------------------------------------------------------------------
 
@@ -499,7 +390,7 @@ void CDlgBase::mouseReleaseEvent(QMouseEvent* e) {
     if (movingWindow_ || dragPending_) {
       movingWindow_ = false;
       dragPending_ = false;
-      pressedRect_ = kNoRect;
+      router_.ForgetPress();
       return;
     }
     OnLButtonUpMsg(FlagsOf(e), p.x(), p.y());
@@ -519,7 +410,7 @@ void CDlgBase::leaveEvent(QEvent*) { OnMouseLeaveMsg(); }
 void CDlgBase::enterEvent(QEnterEvent* e) {
   // The pointer came back (a dialog over it closed): the control under it shows its hover
   // without waiting for a move.
-  if (buttonHeld_ || movingWindow_ || dragPending_) return;
+  if (router_.ButtonHeld() || movingWindow_ || dragPending_) return;
   const QPoint p = e->position().toPoint();
   OnMouseMoveMsg(0, p.x(), p.y());
 }

@@ -19,6 +19,7 @@
 
 #include "skin/CControlBase.h"
 #include "skin/ControlHost.h"
+#include "skin/ControlRouter.h"
 #include "skin/DialogTimer.h"
 #include "skin/SkinPicture.h"
 #include "skin/SkinTypes.h"
@@ -31,11 +32,11 @@ namespace corvane {
 
 class CWndPopup;
 
-class CDlgBase : public QDialog, public ControlHost {
+class CDlgBase : public QDialog, public ControlHost, private ControlRouter::Host {
   Q_OBJECT
 
  public:
-  static constexpr int kGroupCount = 10;
+  static constexpr int kGroupCount = ControlRouter::kGroupCount;
   static constexpr int kPopupSlotCount = 11;
   static constexpr COLORREF kDefaultBackgroundColor = 0x00EFE2BA;
 
@@ -118,11 +119,11 @@ class CDlgBase : public QDialog, public ControlHost {
   void RegisterInOpenPopupTable();
 
   // The routing state, for owners and checks.
-  CControlBase* HoverControl() const { return hover_; }
-  CControlBase* PressedControl() const { return pressed_; }
-  CRect PressedRect() const { return pressedRect_; }
-  QPoint LastMousePosition() const { return lastMouse_; }
-  bool ButtonHeld() const { return buttonHeld_; }
+  CControlBase* HoverControl() const { return router_.Hover(); }
+  CControlBase* PressedControl() const { return router_.Pressed(); }
+  CRect PressedRect() const { return router_.PressedRect(); }
+  QPoint LastMousePosition() const { return {router_.LastMouse().x, router_.LastMouse().y}; }
+  bool ButtonHeld() const { return router_.ButtonHeld(); }
   // The window follows the pointer (a drag of its background).
   bool WindowDragging() const { return movingWindow_; }
 
@@ -161,12 +162,12 @@ class CDlgBase : public QDialog, public ControlHost {
   void done(int r) override;
 
  private:
+  // What the routing asks of the window.
+  void Invalidate(const CRect& rect) override { InvalidateRect(rect); }
+  void RedrawAll() override { update(); }
   DialogTimer& TimerOf(int id);
   static unsigned FlagsOf(const QMouseEvent* event);
   void TakeLoadedBackground();
-  // Brings the hover to the control under (x, y) when the window has not been told of the
-  // pointer since something else had it (a dialog that closed over a pointer at rest).
-  void HoverAt(unsigned flags, int x, int y);
   // Hands the window to the window manager's move, or moves it here where that is refused.
   void StartWindowDrag();
   void Unregister();
@@ -181,14 +182,8 @@ class CDlgBase : public QDialog, public ControlHost {
   // A background file being decoded, and the size to return to if it comes to nothing.
   std::shared_ptr<SkinPicture> loadedBackground_;
   QSize sizeBeforeLoad_;
-  bool tracking_ = false;
-  bool buttonHeld_ = false;
-  CRect pressedRect_ = kNoRect;
-  bool captured_ = false;
-  QPoint lastMouse_{-1, -1};
-  std::array<std::vector<std::unique_ptr<CControlBase>>, kGroupCount> groups_;
-  CControlBase* hover_ = nullptr;
-  CControlBase* pressed_ = nullptr;
+  ControlRouter::Groups groups_;
+  ControlRouter router_{*this, groups_};
   std::array<QPointer<CWndPopup>, kPopupSlotCount> popupSlots_;
   std::map<int, DialogTimer> timers_;
   bool initialized_ = false;
