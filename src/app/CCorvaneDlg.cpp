@@ -99,9 +99,8 @@ CCorvaneDlg::CCorvaneDlg(std::unique_ptr<State> state, CorvaneDlgOptions options
 
 CCorvaneDlg::~CCorvaneDlg() { Shutdown(); }
 
-int CCorvaneDlg::LinkUp() const { return session_ ? session_->Link().LinkUp.load() : 0; }
 
-int CCorvaneDlg::ConnIndicatorState() const { return decoder_ ? decoder_->ConnIndicatorState : 0; }
+int CCorvaneDlg::ConnIndicatorState() const { return mouse_.Decoder() ? mouse_.Decoder()->ConnIndicatorState : 0; }
 
 bool CCorvaneDlg::OnInitDialog() {
   AppContext& app = App();
@@ -269,7 +268,7 @@ bool CCorvaneDlg::OnWindowCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
       if (lParam == kNotifyClick) OpenFirmwareDialog();
       return true;
     case mainwnd::kPairing:
-      if (lParam == kNotifyClick && session_) RunPairingDialog(this, Gui(), *session_);
+      if (lParam == kNotifyClick && Session()) RunPairingDialog(this, Gui(), *Session());
       return true;
     case mainwnd::kAutoSwitch:
       if (lParam == kNotifyClick) OpenAutoSwitchDialog();
@@ -332,23 +331,11 @@ void CCorvaneDlg::Shutdown() {
   for (const int id : {kTimerLeftClickRestored, kTimerApply, kTimerKeepHidden, kTimerOsd, kTimerProfileAction,
                        kTimerSave, kTimerConnection, kTimerBattery, kTimerBluetoothLeft})
     KillTimer(id);
-  if (hotplugNotifier_) hotplugNotifier_->setEnabled(false);
-  if (session_ && session_->Sim()) session_->Sim()->SetHotplugNotifier(nullptr);
-  // Readers first: nothing may queue into the window while it goes.
-  queue_.SetWakeUp(nullptr);
-  if (readers_) readers_->Stop();
-  if (session_) {
-    for (const RawStatusReport& r : queue_.TakeAll()) {
-      if (r.Ended) readers_->OnEnded(session_->Link(), r);
-      else if (decoder_) decoder_->Decode(r.Role, std::span(r.Bytes).first(r.Length));
-    }
-  }
+  // Nothing may queue into the window while it goes; what the mouse reported last is saved.
+  mouse_.Stop();
   SaveStoredFiles(true);
   osd_.reset();
-  decoder_.reset();
-  readers_.reset();
-  simWindow_.reset();
-  session_.reset();
+  mouse_.Close();
   tray_.Remove();
 }
 

@@ -15,20 +15,17 @@
 
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
+#include "app/MouseSide.h"
 #include "app/TrayIcon.h"
 #include "base/DataFolder.h"
 #include "device/DeviceUploadState.h"
-#include "device/StatusReaders.h"
 #include "session/AppContext.h"
-#include "session/DeviceSession.h"
 #include "session/StartupLoadAhead.h"
 #include "session/StoredFilesGuard.h"
-#include "session/UploadIncompleteMarker.h"
 #include "settings/CommandEffect.h"
 #include "skin/CDlgBase.h"
 #include "skin/GuiState.h"
 
-class QSocketNotifier;
 class QSystemTrayIcon;
 class QMenu;
 
@@ -39,15 +36,10 @@ class COSDController;
 class CWndPopup;
 struct ProfileRecord;
 class DesktopShell;
-class SimulatedMouseWindow;
-class StatusDecoder;
 struct ApplyResult;
 struct ButtonFunction;
 struct CommandEffect;
 struct SettingRow;
-namespace cli {
-class XdgLauncher;
-}
 
 // How the window is to be started: where the settings live and how the mouse is reached.
 struct CorvaneDlgOptions {
@@ -103,14 +95,14 @@ class CCorvaneDlg : public CDlgBase {
 
   AppContext& App() { return state_->App; }
   DeviceUploadState& Upload() { return upload_; }
-  DeviceSession* Session() { return session_.get(); }
-  StatusDecoder* Decoder() { return decoder_.get(); }
+  DeviceSession* Session() { return mouse_.Session(); }
+  StatusDecoder* Decoder() { return mouse_.Decoder(); }
   COSDController& Osd() { return *osd_; }
   QSystemTrayIcon* Tray() const { return tray_.Icon(); }
   StartupMode Mode() const { return startupMode_; }
   int Activated() const { return upload_.Activated; }
   int ShownByLink() const { return shownByLink_; }
-  int LinkUp() const;
+  int LinkUp() const { return mouse_.LinkUp(); }
   int ConnIndicatorState() const;
   int KeySequenceState() const { return keySequenceState_; }
   bool ShutDown() const { return shutDown_; }
@@ -237,8 +229,6 @@ class CCorvaneDlg : public CDlgBase {
   // at once, and once the first frame is shown a task runs when it is given.
   void AfterFirstFrame(std::function<void()> task);
   void RunFirstFrameTasks();
-  void OpenSimulatedMouseWindow();
-  void StartHotplugWatch();
   void ProcessScan(const ScanOutcome& scan);
 
   // Timers.
@@ -265,26 +255,15 @@ class CCorvaneDlg : public CDlgBase {
   void ShowNoDeviceNotice();
 
   void OnTrayMenuExit();
-  void PollHotplug();
 
   std::unique_ptr<State> state_;
   CorvaneDlgOptions options_;
   DeviceUploadState upload_;
-  // Whether an upload (of this window, an earlier run or corvanectl) left the mouse short.
-  std::optional<UploadIncompleteMarker> uploadMarker_;
   StoredFilesStamp seen_;  // the stored files as this window last read or wrote them
-  std::unique_ptr<DeviceSession> session_;
-  // With the simulated mouse: the window that presses its buttons (kept as long as the
-  // session, which it works on).
-  std::unique_ptr<SimulatedMouseWindow> simWindow_;
+  MouseSide mouse_{this, [this] { DrainStatusReports(); }, [this](HotplugEvent e) { OnDeviceChange(e); }};
   std::vector<std::function<void()>> afterFirstFrame_;
   bool firstFrameDone_ = false;
-  StatusReportQueue queue_;
-  std::unique_ptr<StatusReaders> readers_;
-  std::unique_ptr<cli::XdgLauncher> launcher_;
-  std::unique_ptr<StatusDecoder> decoder_;
   std::unique_ptr<COSDController> osd_;
-  QSocketNotifier* hotplugNotifier_ = nullptr;
   StartupMode startupMode_ = StartupMode::Normal;
   int shownByLink_ = 0;
   int batteryAnimation_ = 0;

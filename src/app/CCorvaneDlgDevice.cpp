@@ -1,22 +1,12 @@
-// The main window and the mouse: opening the device session, following arrival and
-// removal, the status reports the readers queue, and the link-state replies that decide
-// whether the window may be shown.
-#include <chrono>
-#include <span>
+// The main window and the mouse: what it does when the mouse's side (MouseSide) opens,
+// scans, sees an arrival or removal or decodes a status report, and the link-state
+// replies that decide whether the window may be shown.
 
-#include <QMetaObject>
-#include <QPaintEvent>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include "app/CCorvaneDlg.h"
-#include "simwindow/SimulatedMouseWindow.h"
 #include "dialogs/FirmwareDialog.h"
 #include "app/COSDDialog.h"
 #include "app/CCorvaneDlgLayout.h"
-#include "device/FeatureTransport.h"
-#include "platform/XdgLauncher.h"
-#include "session/ApplyToDevice.h"
 #include "session/StatusDecoder.h"
 
 namespace corvane {
@@ -26,86 +16,39 @@ namespace {
 constexpr int kConnectionAfterScanMs = 1000;
 constexpr int kConnectionFromReceiverMs = 100;
 constexpr int kBatteryMs = 1000;
-// The window's thread waits no longer for corvanectl to let go of the data folder.
-constexpr std::chrono::milliseconds kUploadMarkerLockWait{2000};
 constexpr int kBluetoothLeftMs = 300;
 
 }  // namespace
 
 void CCorvaneDlg::OpenDevice() {
-  DeviceSessionOptions device = options_.Device;
   std::string error;
-  session_ = DeviceSession::Open(std::move(device), App().Config, error);
-  if (!session_) {
+  if (!mouse_.Open(options_.Device, App(), upload_, error)) {
     // Only an unwritable trace file stops the session; the window still runs and the
     // connection indicator tells the user that no mouse is reachable.
     if (options_.Device.warn) options_.Device.warn(error);
     return;
   }
-  DeviceLink& link = session_->Link();
-  readers_ = std::make_unique<StatusReaders>(session_->Backend(), queue_);
-  launcher_ = std::make_unique<cli::XdgLauncher>();
-  decoder_ = std::make_unique<StatusDecoder>(App(), link, upload_, launcher_.get());
-  // The readers only queue raw reports; decoding happens here, on the window's thread.
-  QPointer<CCorvaneDlg> self(this);
-  queue_.SetWakeUp([self] {
-    QMetaObject::invokeMethod(
-        self.data(), [self] { if (self) self->DrainStatusReports(); }, Qt::QueuedConnection);
-  });
-  StartHotplugWatch();
-  AfterFirstFrame([this] { OpenSimulatedMouseWindow(); });
-  RebuildDeviceShadow(App(), upload_);
-  // An earlier upload the mouse did not fully take may have left it holding any part of
-  // it: everything is sent once the mouse is reachable (the scan starts that upload).
-  uploadMarker_.emplace(App().DataFolder, kUploadMarkerLockWait);
-  uploadMarker_->ResendAllIfMarked(upload_);
-  ProcessScan(session_->FirstScan());
-  if (link.AnyPresent) ShowCurrentProfile(*this, App(), Gui());
-}
-
-void CCorvaneDlg::OpenSimulatedMouseWindow() {
-  if (session_ && !simWindow_) simWindow_ = ShowSimulatedMouseWindow(*session_);
+  AfterFirstFrame([this] { mouse_.OpenSimulatedMouseWindow(); });
+  ProcessScan(mouse_.Session()->FirstScan());
+  if (mouse_.Link().AnyPresent) ShowCurrentProfile(*this, App(), Gui());
 }
 
 void CCorvaneDlg::OpenFirmwareDialog() {
-  if (!session_) return;
-  const FirmwareDialogEnd end = RunFirmwareDialog(this, Gui(), *session_);
+  DeviceSession* session = mouse_.Session();
+  if (!session) return;
+  const FirmwareDialogEnd end = RunFirmwareDialog(this, Gui(), *session);
   // The mouse restarted on its new firmware: its cable handle belongs to the mouse before
   // the restart, so the link is scanned again and the cable's interface reopened.
   if (end.result && end.result->updateSucceeded && !shutDown_) {
-    ProcessScan(session_->Link().ScanDevices());
-    session_->Link().OpenFeatureInterface(DeviceRole::Wired);
+    ProcessScan(session->Link().ScanDevices());
+    session->Link().OpenFeatureInterface(DeviceRole::Wired);
     ShowCurrentProfile(*this, App(), Gui());
   }
 }
 
-void CCorvaneDlg::StartHotplugWatch() {
-  HidBackend& backend = session_->Backend();
-  if (!backend.StartHotplugWatch()) return;
-  if (SimBackend* sim = session_->Sim()) {
-    QPointer<CCorvaneDlg> self(this);
-    sim->SetHotplugNotifier([self] {
-      QMetaObject::invokeMethod(
-          self.data(), [self] { if (self) self->PollHotplug(); }, Qt::QueuedConnection);
-    });
-    return;
-  }
-  const int fd = backend.WatchDescriptor();
-  if (fd < 0) return;
-  hotplugNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-  connect(hotplugNotifier_, &QSocketNotifier::activated, this, [this] { PollHotplug(); });
-}
-
-void CCorvaneDlg::PollHotplug() {
-  if (!session_ || shutDown_) return;
-  HotplugEvent event{};
-  std::string path;
-  while (session_ && !shutDown_ && session_->Backend().PollHotplug(0, event, path)) OnDeviceChange(event);
-}
-
 void CCorvaneDlg::OnDeviceChange(HotplugEvent event) {
-  if (!session_ || shutDown_) return;
-  const DeviceChangeOutcome outcome = session_->Link().OnDeviceChange(event);
+  if (!mouse_.IsOpen() || shutDown_) return;
+  const DeviceChangeOutcome outcome = mouse_.Link().OnDeviceChange(event);
   if (outcome.Scan) ProcessScan(*outcome.Scan);
   if (outcome.Quit) {
     // The last device has gone: the window goes, then the program, once the pending
@@ -119,27 +62,20 @@ void CCorvaneDlg::OnDeviceChange(HotplugEvent event) {
 }
 
 void CCorvaneDlg::ProcessScan(const ScanOutcome& scan) {
-  if (!session_) return;
-  DeviceLink& link = session_->Link();
-  readers_->StartAll(link, scan);
+  if (!mouse_.IsOpen()) return;
+  mouse_.StartReaders(scan);
   if (scan.StartBatteryTimer) SetTimer(kTimerBattery, kBatteryMs);
   if (scan.StartConnectionTimer) SetTimer(kTimerConnection, kConnectionAfterScanMs);
   if (scan.StartBluetoothLeftTimer) SetTimer(kTimerBluetoothLeft, kBluetoothLeftMs);
   if (scan.LinkStateQueried && scan.LinkState.Valid) OnLinkStateReply();
   // Changes made while no mouse was reachable kept their flags: the arriving mouse gets them.
-  if (link.MouseReachable() && upload_.Dirty.Any()) ScheduleApply();
+  if (mouse_.Link().MouseReachable() && upload_.Dirty.Any()) ScheduleApply();
 }
 
 void CCorvaneDlg::DrainStatusReports() {
-  if (!session_ || shutDown_) return;
-  DeviceLink& link = session_->Link();
+  if (shutDown_) return;
   bool refresh = false;
-  for (const RawStatusReport& r : queue_.TakeAll()) {
-    if (r.Ended) {
-      readers_->OnEnded(link, r);
-      continue;
-    }
-    const StatusEvents ev = decoder_->Decode(r.Role, std::span(r.Bytes).first(r.Length));
+  for (const StatusEvents& ev : mouse_.TakeStatusEvents()) {
     if (ev.StartConnectionTimer) SetTimer(kTimerConnection, kConnectionFromReceiverMs);
     if (ev.ShowOsd) OnMessage(kMsgShowOsd, 1, 0);
     refresh = refresh || ev.RefreshView;
@@ -152,7 +88,7 @@ void CCorvaneDlg::DrainStatusReports() {
 }
 
 void CCorvaneDlg::OnShowRequest() {
-  if (!(upload_.Activated && LinkUp()) && session_ && QueryLinkState(session_->Link()).Valid) {
+  if (!(upload_.Activated && LinkUp()) && mouse_.IsOpen() && QueryLinkState(mouse_.Link()).Valid) {
     OnLinkStateReply();
     return;
   }

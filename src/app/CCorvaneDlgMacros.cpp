@@ -54,7 +54,7 @@ void CCorvaneDlg::OpenMacroManager() {
                                       [](const ButtonEntry& b) { return b.Value[0] == kMacroFamily; });
   if (playsMacro) {
     upload_.Dirty.ButtonsDirty = 1;
-    if (session_) OnApplyTimer();
+    if (mouse_.IsOpen()) OnApplyTimer();
   }
   ShowCurrentProfile(*this, App(), Gui());
 }

@@ -91,14 +91,14 @@ void CCorvaneDlg::OnTimer(int id) {
 void CCorvaneDlg::ScheduleApply() { SetTimer(kTimerApply, kApplyDelayMs); }
 
 void CCorvaneDlg::OnApplyTimer() {
-  if (!session_) {
+  if (!mouse_.IsOpen()) {
     // The change is kept for the mouse's arrival (its flags stay set) and saved now.
     upload_.ConfigSavePending = 1;
     SetTimer(kTimerSave, kSaveDelayMs);
     ShowAttention(kTextDeviceNotConnected);
     return;
   }
-  const ApplyResult result = ApplyToDevice(App(), session_->Link(), upload_);
+  const ApplyResult result = ApplyToDevice(App(), mouse_.Link(), upload_);
   ShowApplyResult(result);
 }
 
@@ -106,7 +106,7 @@ void CCorvaneDlg::ShowApplyResult(const ApplyResult& result) {
   // An upload that went for the mouse leaves its completeness in the data folder for the
   // next program to upload. Should the folder refuse the marker, the window's own flags
   // still hold what is unsent, and the next upload that ends tries the marker again.
-  if (result.Outcome != UploadOutcome::NotActivated && uploadMarker_) uploadMarker_->Record(result.Complete());
+  if (result.Outcome != UploadOutcome::NotActivated) mouse_.RecordUpload(result.Complete());
   if (result.ScheduleSave) SetTimer(kTimerSave, kSaveDelayMs);
   if (result.RefreshView) ShowCurrentProfile(*this, App(), Gui());
   if (result.AttentionText != 0) ShowAttention(result.AttentionText);
@@ -156,11 +156,12 @@ void CCorvaneDlg::ShowNoDeviceNotice() {
 }
 
 void CCorvaneDlg::OnConnectionTimer() {
-  if (!session_ || !decoder_) {
+  StatusDecoder* decoder = mouse_.Decoder();
+  if (!decoder) {
     ShowNoDeviceNotice();
     return;
   }
-  DeviceLink& link = session_->Link();
+  DeviceLink& link = mouse_.Link();
   int a = 0;
   if (link.Role(DeviceRole::Wired).FeatureHandle || link.Role(DeviceRole::Bluetooth).FeatureHandle) {
     a = 0;
@@ -172,8 +173,8 @@ void CCorvaneDlg::OnConnectionTimer() {
   }
   // A mouse is there: what said it was not no longer holds.
   if (deviceNotice_) deviceNotice_->close();
-  if (decoder_->ConnIndicatorState == a + 1) return;
-  decoder_->ConnIndicatorState = a + 1;
+  if (decoder->ConnIndicatorState == a + 1) return;
+  decoder->ConnIndicatorState = a + 1;
   if (CControlBase* warning = FindControl(mainwnd::kLinkWarning)) {
     warning->SetShow(a == kConnMouseAway);
     InvalidateRect(warning->GetRect());
@@ -182,8 +183,8 @@ void CCorvaneDlg::OnConnectionTimer() {
 
 void CCorvaneDlg::OnBatteryTimer() {
   UpdateTray();
-  if (!upload_.Activated || !decoder_) return;
-  StatusValues& values = decoder_->Values();
+  if (!upload_.Activated || !mouse_.Decoder()) return;
+  StatusValues& values = mouse_.Decoder()->Values();
   if (values.BatteryLevel > 100) values.BatteryLevel = 0;
   const int level = values.BatteryLevel;
   const bool known = level != kBatteryUnknown;
@@ -211,8 +212,8 @@ void CCorvaneDlg::OnBatteryTimer() {
 }
 
 void CCorvaneDlg::OnBluetoothLeftTimer() {
-  if (!session_) return;
-  ProcessScan(session_->Link().OnBluetoothLeftTimer());
+  if (!mouse_.IsOpen()) return;
+  ProcessScan(mouse_.Link().OnBluetoothLeftTimer());
 }
 
 }  // namespace corvane

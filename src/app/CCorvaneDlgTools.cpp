@@ -50,7 +50,7 @@ bool CCorvaneDlg::OnToolCommand(unsigned msg, WPARAM, LPARAM lParam) {
 
 void CCorvaneDlg::RunFactoryReset() {
   // The same test as the upload's: a mouse that can be written to.
-  if (!session_ || !session_->Link().MouseReachable()) {
+  if (!mouse_.IsOpen() || !mouse_.Link().MouseReachable()) {
     ShowModelessAttention(kTextDeviceNotConnected);
     return;
   }
@@ -64,7 +64,7 @@ void CCorvaneDlg::RunFactoryReset() {
     return RunGuardedSave(App(), seen_, StoredFiles::Settings, std::chrono::seconds(2), save, why) ==
            GuardedSave::Saved;
   };
-  const FactoryResetResult reset = ResetMouseAndProfile(App(), session_->Link(), write);
+  const FactoryResetResult reset = ResetMouseAndProfile(App(), mouse_.Link(), write);
   if (reset.Sent == SendResult::NoDevice) {
     ShowAttention(kTextDeviceNotConnected);
     return;

@@ -12,8 +12,8 @@ void CCorvaneDlg::OnTrayMenuExit() { EndProgram(); }
 
 TrayStatus CCorvaneDlg::CurrentTrayStatus() {
   TrayStatus status;
-  if (session_) {
-    const DeviceLink& link = session_->Link();
+  if (mouse_.IsOpen()) {
+    const DeviceLink& link = mouse_.Link();
     if (link.Role(DeviceRole::Wired).FeatureHandle)
       status.Connection = TrayConnection::Cable;
     else if (link.Role(DeviceRole::Bluetooth).FeatureHandle)
@@ -21,11 +21,11 @@ TrayStatus CCorvaneDlg::CurrentTrayStatus() {
     else if (link.Role(DeviceRole::Receiver).FeatureHandle && link.LinkUp)
       status.Connection = TrayConnection::Receiver;
   }
-  if (decoder_) {
+  if (const StatusDecoder* decoder = mouse_.Decoder()) {
     // Above 100 is no level at all; the battery display shows it as 0 (timer 110). Below
     // 0 the mouse has not reported one yet.
-    status.Level = decoder_->Values().BatteryLevel > 100 ? 0 : decoder_->Values().BatteryLevel.load();
-    status.ChargeState = decoder_->Values().ChargeState;
+    status.Level = decoder->Values().BatteryLevel > 100 ? 0 : decoder->Values().BatteryLevel.load();
+    status.ChargeState = decoder->Values().ChargeState;
   }
   AppContext& app = App();
   const int current = app.CurrentProfileIndex;
