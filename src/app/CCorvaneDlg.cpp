@@ -137,7 +137,7 @@ bool CCorvaneDlg::OnInitDialog() {
   ShowCurrentProfile(*this, app, gui);
 
   AfterFirstFrame([this] { OpenDevice(); });
-  AfterFirstFrame([this] { StartAutoSwitch(); });
+  AfterFirstFrame([this] { autoSwitch_.Start(); });
   // Damaged settings files the load kept aside: told once, over the shown window.
   if (!app.FileNotices.empty())
     QTimer::singleShot(0, this, [this] { ShowAttentionText(FileNoticesSummary(App().FileNotices)); });

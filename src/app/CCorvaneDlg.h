@@ -16,6 +16,7 @@
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "app/MouseSide.h"
+#include "app/ProfileAutoSwitch.h"
 #include "app/TrayIcon.h"
 #include "base/DataFolder.h"
 #include "device/DeviceUploadState.h"
@@ -191,13 +192,9 @@ class CCorvaneDlg : public CDlgBase {
   // low-battery warning is given) on every battery display update.
   TrayStatus CurrentTrayStatus();
   void UpdateTray();
-  // The active window changed to one of this class: its mapped profile becomes current
-  // as a tab click would make it (upload included); a class without one goes back to
-  // the profile that was current before the first switch.
-  void OnActiveWindowClass(const QString& windowClass);
   // The header control: the per-application profiles dialog.
   void OpenAutoSwitchDialog();
-  ActiveWindowWatcher* ActiveWindow() const { return activeWindow_; }
+  ActiveWindowWatcher* ActiveWindow() const { return autoSwitch_.Watcher(); }
 
  protected:
   bool PreTranslateKey(QKeyEvent* event) override;
@@ -316,12 +313,9 @@ class CCorvaneDlg : public CDlgBase {
   QPointer<QWidget> deviceNotice_;
 
 
-  // Per-application profiles.
-  void StartAutoSwitch();
+  // Per-application profiles: a switch the active window asks for, as a tab click.
   void SwitchToProfile(int slot);
-
-  ActiveWindowWatcher* activeWindow_ = nullptr;  // not available: null
-  int autoSwitchReturn_ = -1;  // while a mapped application is active: the profile to go back to
+  ProfileAutoSwitch autoSwitch_{this, App(), [this](int slot) { SwitchToProfile(slot); }};
   TrayIcon tray_{App().Language, this, [this] { OnShowRequest(); }, [this] { OnTrayMenuExit(); }};
 };
 
