@@ -62,7 +62,7 @@ corvane_library(corvane_simwindow simwindow
 corvane_library(corvane_app app
   SOURCES CCorvaneApp.cpp CCorvaneDlg.cpp CCorvaneDlgButtons.cpp CCorvaneDlgDevice.cpp CCorvaneDlgMacros.cpp
           CCorvaneDlgProfileActions.cpp CCorvaneDlgProfiles.cpp CCorvaneDlgSettings.cpp CCorvaneDlgSettingsDpi.cpp
-          CCorvaneDlgSettingsLighting.cpp CCorvaneDlgSettingRows.cpp CCorvaneDlgTools.cpp MouseSide.cpp ProfileAutoSwitch.cpp SettingsSliderReport.cpp
+          CCorvaneDlgSettingsLighting.cpp CCorvaneDlgSettingRows.cpp CCorvaneDlgTools.cpp ButtonMenus.cpp MouseSide.cpp ProfileAutoSwitch.cpp SettingsSliderReport.cpp
           CCorvaneDlgTimers.cpp CCorvaneDlgTray.cpp COSDDialog.cpp
           CCorvaneDlgControls.cpp CCorvaneDlgLayout.cpp CCorvaneDlgPreview.cpp CCorvaneDlgSections.cpp
           CCorvaneDlgAutoSwitch.cpp ShowCurrentProfile.cpp

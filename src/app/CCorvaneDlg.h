@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include "app/ButtonMenus.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "app/MouseSide.h"
@@ -155,9 +156,7 @@ class CCorvaneDlg : public CDlgBase {
   // combo's pressed look is cleared and a left click is kept on the mouse.
   void AssignFromMenu(unsigned comboId, const ButtonFunction& function);
   // The combo whose menu or dialog is open, 0 for none.
-  unsigned ButtonMenuTarget() const { return buttonMenuTarget_; }
-  // Closes the button menu and its submenu and gives the combo its normal look again.
-  void CloseButtonMenus();
+  unsigned ButtonMenuTarget() const { return buttonMenus_.Target(); }
   // What a command asks of the window after it changed the profile: the view refreshed
   // (or the changed control redrawn), the upload scheduled, an attention box (at once or
   // after its delay). Every command of the window ends here.
@@ -270,8 +269,6 @@ class CCorvaneDlg : public CDlgBase {
   bool shutDown_ = false;
 
   // State of the button, profile and tool commands.
-  void OpenButtonMenu(unsigned comboId);
-  void OpenButtonSubmenu(unsigned hoverMessage, WPARAM comboId, LPARAM itemCode);
   void OpenFireKeyDialog(unsigned comboId);
   void OpenQuickLaunchDialog(unsigned comboId);
   // The macro picker or the key-combination dialog (item: the menu's message for it).
@@ -284,7 +281,7 @@ class CCorvaneDlg : public CDlgBase {
   void ImportProfile(int profile);
   void OpenMouseSettings();
   void OpenProjectPage();
-  unsigned buttonMenuTarget_ = 0;
+  ButtonMenus buttonMenus_{*this, App().Dpi};
   bool profileListWasOpen_ = false;
   int delayedAttention_ = 0;
   std::unique_ptr<DesktopShell> shell_;

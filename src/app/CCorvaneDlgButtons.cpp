@@ -1,12 +1,10 @@
 // The button page: a click on a button's combo opens the function menu beside it, resting
-// on a menu item with a submenu opens that submenu, and whatever the menu, a submenu or a
-// dialog gives is applied one way (AssignFromMenu). The popups close when the user turns
-// to anything else.
+// on a menu item with a submenu opens that submenu (both ButtonMenus), and whatever the
+// menu, a submenu or a dialog gives is applied one way (AssignFromMenu). The popups close
+// when the user turns to anything else.
 #include <array>
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/CCorvaneDlg.h"
@@ -20,13 +18,7 @@
 #include "settings/ButtonAssignment.h"
 #include "settings/ProfileTable.h"
 #include "skin/CComboButton.h"
-#include "skin/SkinScaling.h"
 #include "widgets/CComboPopup.h"
-#include "widgets/CDPILockPopup.h"
-#include "widgets/CDPIPopup.h"
-#include "widgets/CMultimediaPopup.h"
-#include "widgets/COfficePopup.h"
-#include "widgets/CWindowsManagePopup.h"
 
 namespace corvane {
 
@@ -35,10 +27,6 @@ using namespace mainwnd;
 namespace {
 
 constexpr int kCommandPopupSlots[] = {kSlotButtonMenu, kSlotButtonSubmenu, kSlotProfileList, kSlotProfileMenu};
-
-// The menu opens this far right of the combo's left edge and this far above its top.
-constexpr int kMenuOffsetX = 161;
-constexpr int kMenuOffsetY = 20;
 
 bool IsButtonCombo(WPARAM id) { return id >= kButtonComboFirst && id <= kSpareComboFirst + 1; }
 
@@ -57,25 +45,6 @@ bool IsMenuDismissal(unsigned msg) {
   return false;
 }
 
-// A popup's top-left corner moved up by what would hang below the screen's bottom.
-QPoint KeptOnScreen(QPoint topLeft, int height, const QWidget* near) {
-  QScreen* screen = near->screen() ? near->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return topLeft;
-  const int overflow = topLeft.y() + height - (screen->availableGeometry().bottom() + 1);
-  if (overflow > 0) topLeft.ry() -= overflow;
-  return topLeft;
-}
-
-// Creates the popup at where, keeps it on the screen and stores it in the slot.
-void OpenInSlot(CCorvaneDlg& dlg, int slot, CWndPopup* popup, QPoint where, unsigned selectionMessage,
-                unsigned dismissalMessage, WPARAM owner) {
-  dlg.ClosePopup(slot);
-  dlg.SetPopupSlot(slot, popup);
-  popup->Create(&dlg, QRect(where, QSize(1, 1)), selectionMessage, owner, dismissalMessage);
-  const QPoint kept = KeptOnScreen(where, popup->height(), &dlg);
-  if (kept != where) popup->move(kept);
-}
-
 // A popup's or dialog's record as the function it gives the button.
 ButtonFunction ChoiceOf(const PopupSelection& selection) {
   ButtonFunction f;
@@ -89,28 +58,22 @@ ButtonFunction ChoiceOf(const PopupSelection& selection) {
 bool CCorvaneDlg::OnButtonCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   if (msg == kButtonComboMessage) {
     // Enter and leave only light the combo; a click opens its menu.
-    if (lParam == kNotifyClick && IsButtonCombo(wParam)) OpenButtonMenu(static_cast<unsigned>(wParam));
+    if (lParam == kNotifyClick && IsButtonCombo(wParam)) buttonMenus_.Open(static_cast<unsigned>(wParam));
     return true;
   }
   if (IsChoiceMessage(msg)) {
     const auto* selection = reinterpret_cast<const PopupSelection*>(lParam);
-    const unsigned target = msg == kMsgFireKeyResult ? buttonMenuTarget_ : static_cast<unsigned>(wParam);
+    const unsigned target = msg == kMsgFireKeyResult ? buttonMenus_.Target() : static_cast<unsigned>(wParam);
     if (selection && IsButtonCombo(target)) AssignFromMenu(target, ChoiceOf(*selection));
     return true;
   }
   if (msg == kMsgQuickLaunchResult) {
     const auto* path = reinterpret_cast<const std::u16string*>(wParam);
-    if (path && IsButtonCombo(buttonMenuTarget_)) AssignFromMenu(buttonMenuTarget_, QuickLaunchChoice(*path));
+    if (path && IsButtonCombo(buttonMenus_.Target())) AssignFromMenu(buttonMenus_.Target(), QuickLaunchChoice(*path));
     return true;
   }
+  if (buttonMenus_.OpenSubmenu(msg, wParam, lParam)) return true;
   switch (msg) {
-    case CComboPopup::kHoverDpi:
-    case CComboPopup::kHoverMultimedia:
-    case CComboPopup::kHoverOffice:
-    case CComboPopup::kHoverWindows:
-    case CComboPopup::kHoverDpiLock:
-      OpenButtonSubmenu(msg, wParam, lParam);
-      return true;
     case CComboPopup::kOpenFireKey:
       OpenFireKeyDialog(static_cast<unsigned>(wParam));
       return true;
@@ -134,66 +97,6 @@ bool CCorvaneDlg::OnButtonCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   return false;
 }
 
-void CCorvaneDlg::OpenButtonMenu(unsigned comboId) {
-  auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId));
-  if (!combo) return;
-  CloseButtonMenus();
-  buttonMenuTarget_ = comboId;
-  combo->SetPopupOpen(true);
-  InvalidateRect(combo->GetRect());
-  const float s = Gui().SkinScale;
-  const CRect r = combo->GetRect();
-  const QPoint where = mapToGlobal(QPoint(r.left + Scaled(s, kMenuOffsetX), r.top - Scaled(s, kMenuOffsetY)));
-  OpenInSlot(*this, kSlotButtonMenu, new CComboPopup(Gui()), where, kMsgButtonChoice, kMsgButtonMenuGone, comboId);
-}
-
-void CCorvaneDlg::OpenButtonSubmenu(unsigned hoverMessage, WPARAM comboId, LPARAM itemCode) {
-  CWndPopup* menu = PopupSlot(kSlotButtonMenu);
-  if (!menu) return;
-  CWndPopup* submenu = nullptr;
-  unsigned choice = 0, gone = 0;
-  switch (hoverMessage) {
-    case CComboPopup::kHoverDpi:
-      submenu = new CDPIPopup(Gui());
-      choice = kMsgDpiChoice, gone = kMsgDpiMenuGone;
-      break;
-    case CComboPopup::kHoverMultimedia:
-      submenu = new CMultimediaPopup(Gui());
-      choice = kMsgMultimediaChoice, gone = kMsgMultimediaMenuGone;
-      break;
-    case CComboPopup::kHoverOffice:
-      submenu = new COfficePopup(Gui());
-      choice = kMsgOfficeChoice, gone = kMsgOfficeMenuGone;
-      break;
-    case CComboPopup::kHoverWindows:
-      submenu = new CWindowsManagePopup(Gui());
-      choice = kMsgWindowChoice, gone = kMsgWindowMenuGone;
-      break;
-    case CComboPopup::kHoverDpiLock:
-      submenu = new CDPILockPopup(Gui(), App().Dpi);
-      choice = kMsgDpiLockChoice, gone = kMsgDpiLockMenuGone;
-      break;
-    default:
-      return;
-  }
-  // Beside the menu, level with the item that opened it.
-  int itemTop = 0;
-  for (const PopupItem& item : menu->Items())
-    if (item.code == itemCode) itemTop = item.rect.top;
-  const QPoint where = menu->mapToGlobal(QPoint(menu->width(), itemTop));
-  OpenInSlot(*this, kSlotButtonSubmenu, submenu, where, choice, gone, comboId);
-}
-
-void CCorvaneDlg::CloseButtonMenus() {
-  ClosePopup(kSlotButtonSubmenu);
-  ClosePopup(kSlotButtonMenu);
-  if (auto* combo = dynamic_cast<CComboButton*>(FindControl(buttonMenuTarget_))) {
-    combo->SetPopupOpen(false);
-    combo->SetState(0);
-    InvalidateRect(combo->GetRect());
-  }
-}
-
 void CCorvaneDlg::OnPopupDismissed() {
   // The popup that lost activation may have given it to another of the window's popups
   // (the submenu it opened); that is known once the activation has settled. Only the
@@ -214,7 +117,7 @@ void CCorvaneDlg::CloseInactivePopups(const std::array<QPointer<CWndPopup>, kPop
     CWndPopup* p = PopupSlot(slot);
     return p && p == open[static_cast<std::size_t>(slot)];
   };
-  if (stillOpen(kSlotButtonMenu)) CloseButtonMenus();
+  if (stillOpen(kSlotButtonMenu)) buttonMenus_.Close();
   else if (stillOpen(kSlotButtonSubmenu)) ClosePopup(kSlotButtonSubmenu);
   if (stillOpen(kSlotProfileMenu)) ClosePopup(kSlotProfileMenu);
   if (stillOpen(kSlotProfileList)) ClosePopup(kSlotProfileList);
@@ -222,8 +125,7 @@ void CCorvaneDlg::CloseInactivePopups(const std::array<QPointer<CWndPopup>, kPop
 
 void CCorvaneDlg::OpenFireKeyDialog(unsigned comboId) {
   if (!IsButtonCombo(comboId)) return;
-  CloseButtonMenus();
-  buttonMenuTarget_ = comboId;
+  buttonMenus_.HandOver(comboId);
   // A button that already fires shows its interval and count.
   std::optional<ButtonValue> current;
   if (const auto button = ButtonOfControl(static_cast<int>(comboId))) {
@@ -236,16 +138,14 @@ void CCorvaneDlg::OpenFireKeyDialog(unsigned comboId) {
 
 void CCorvaneDlg::OpenQuickLaunchDialog(unsigned comboId) {
   if (!IsButtonCombo(comboId)) return;
-  CloseButtonMenus();
-  buttonMenuTarget_ = comboId;
+  buttonMenus_.HandOver(comboId);
   CQuickLaunchDlg dialog(Gui(), this);
   dialog.DoModal();
 }
 
 void CCorvaneDlg::OpenButtonFunctionDialog(unsigned item, unsigned comboId) {
   if (!IsButtonCombo(comboId)) return;
-  CloseButtonMenus();
-  buttonMenuTarget_ = comboId;
+  buttonMenus_.HandOver(comboId);
   const std::optional<ButtonFunction> chosen = item == CComboPopup::kOpenMacroPicker
                                                    ? RunMacroPicker(this, Gui(), App())
                                                    : RunShortcutDialog(this, Gui());
@@ -253,7 +153,7 @@ void CCorvaneDlg::OpenButtonFunctionDialog(unsigned item, unsigned comboId) {
 }
 
 void CCorvaneDlg::AssignFromMenu(unsigned comboId, const ButtonFunction& function) {
-  CloseButtonMenus();
+  buttonMenus_.Close();
   if (auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId))) {
     combo->SetValueText(function.Label);
     InvalidateRect(combo->GetRect());
