@@ -288,15 +288,15 @@ class CCorvaneDlg : public CDlgBase {
 
   // State of the settings sections.
   bool OnDpiCommand(unsigned msg, LPARAM lParam);
-  bool OnLightingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
-  // The polling-rate drop-down list.
-  bool OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam);
+  // The lighting colour slots.
+  bool OnLightingCommand(unsigned msg, LPARAM lParam);
   // A control of the settings table: the value from its notification, the shared command.
   void RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam);
-  // Opens a product popup under its combo button; the popup reports with resultMessage.
+  // Opens a drop-down list under its combo button; the list reports with resultMessage,
+  // or with dismissalMessage when it closes without a choice.
   void OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned resultMessage, unsigned dismissalMessage);
-  // A combo's popup closed or chose: the combo shows its normal look again.
-  // Closes the drop-down list a combo opened and gives the combo its normal look.
+  // Closes the drop-down list a combo opened and gives the combo its normal look (a list
+  // does not close itself).
   void CloseComboPopup(unsigned comboId);
   void OpenDpiValueDialog(int level);
   void OpenDpiColourDialog(int level);

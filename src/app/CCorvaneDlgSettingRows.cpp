@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/CCorvaneDlgCommands.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "base/TextUtil.h"
@@ -11,6 +12,8 @@
 #include "settings/PollingRateTable.h"
 #include "settings/ProfileTable.h"
 #include "settings/SettingsCommands.h"
+#include "widgets/CComboLightingPopup.h"
+#include "widgets/CComboPollingRatePopup.h"
 
 namespace corvane {
 
@@ -53,7 +56,7 @@ int PollingIndex(const ProfileRecord& p, int) {
 }
 CommandEffect Polling(ProfileRecord& p, SettingInput in, DeviceDirtyFlags& d) { return SetPollingRate(p, in.value, d); }
 
-constexpr std::array<SettingRow, 24> kRows{{
+constexpr std::array<SettingRow, 26> kRows{{
     // Sensor options, the lights on movement and the wake-up on movement: on or off.
     {.id = kAngleSnap, .kind = SettingKind::Check, .run = &Sensor<SensorOption::AngleSnap>,
      .shown = &IsOne<kSettingAngleSnap>},
@@ -84,6 +87,14 @@ constexpr std::array<SettingRow, 24> kRows{{
      .run = &Polling, .shown = &PollingIndex, .kept = false},
     {.id = kPollingImageFirst, .kind = SettingKind::Choice, .choices = 4, .run = &Polling, .shown = &PollingIndex,
      .kept = false},
+    // The drop-down only changes the stored rate; the mouse learns it with the next upload
+    // that something else asks for.
+    {.id = kPollingCombo, .kind = SettingKind::List,
+     .run = [](ProfileRecord& p, SettingInput in, DeviceDirtyFlags&) { return SetPollingRateFromPopup(p, in.value); },
+     .shown = &PollingIndex, .kept = false,
+     .list = {kPollingComboMessage, kMsgPollingChoice, kMsgPollingListGone,
+              [](GuiState& gui) -> CWndPopup* { return new CComboPollingRatePopup(gui); },
+              [](const LanguageTable&, const ProfileRecord& p) { return p.PollingRateName; }}},
     // Lift-off: low (height 1) or high (2).
     {.id = kLiftLow, .kind = SettingKind::Choice, .choices = 2,
      .run = [](ProfileRecord& p, SettingInput in,
@@ -124,7 +135,19 @@ constexpr std::array<SettingRow, 24> kRows{{
     {.id = kTiltSpeed, .kind = SettingKind::Slider, .run = &Pointer<PointerSetting::TiltSpeed>,
      .shown = &Number<kSettingTiltSpeed>, .collect = Collect::After, .label = kTiltSpeedLabel, .labelText = &OneBased},
 
-    // Lighting: the current effect's speed, brightness (25 % steps) and direction.
+    // Lighting: the effect, and the current effect's speed, brightness (25 % steps) and
+    // direction. A stored name is shown as it is; without one, the effect's own.
+    {.id = kLightingMode, .kind = SettingKind::List,
+     .run = [](ProfileRecord& p, SettingInput in,
+               DeviceDirtyFlags& d) { return SetLightingMode(p, *in.language, in.value, d); },
+     .shown = [](const ProfileRecord& p, int) { return static_cast<int>(p.Lighting1ModeValue[0]); }, .kept = false,
+     .list = {kLightingModeMessage, kMsgLightingChoice, kMsgLightingListGone,
+              [](GuiState& gui) -> CWndPopup* { return new CComboLightingPopup(gui); },
+              [](const LanguageTable& l, const ProfileRecord& p) {
+                if (!p.Lighting1Name.empty()) return p.Lighting1Name;
+                const int mode = p.Lighting1ModeValue[0];
+                return l.Text(mode >= 1 && mode <= 7 ? kTextLightingFirst - 1 + mode : kTextLightingOff);
+              }}},
     {.id = kLightingSpeed, .kind = SettingKind::Slider,
      .run = [](ProfileRecord& p, SettingInput in,
                DeviceDirtyFlags& d) { return SetLightingSpeed(p, in.value, in.commit, d); },
@@ -179,6 +202,10 @@ std::span<const SettingRow> SettingRows() { return kRows; }
 
 const SettingRow* SettingRowOf(unsigned id) {
   for (const SettingRow& row : kRows) {
+    if (row.kind == SettingKind::List) {
+      if (id == row.list.comboMessage || id == row.list.choice || id == row.list.gone) return &row;
+      continue;
+    }
     if (id < row.id) continue;
     const unsigned offset = id - row.id;
     if (row.levels > 1 ? offset < static_cast<unsigned>(row.levels)

@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+class CWndPopup;
+struct GuiState;
 struct LanguageTable;
 struct ProfileRecord;
 
@@ -22,6 +24,7 @@ enum class SettingKind {
   Slider,  // the stop travels in the drag and in the release
   Dial,    // the power dial: the click carries the level chosen, the value is in minutes
   Level,   // the DPI level radios: the value is the level clicked; levels up to the current one show selected
+  List,    // a drop-down list: a click on the combo opens its popup, whose choice message carries the value
 };
 
 // Where a row's command keeps the whole table as the window shows it (KeepShownSettings),
@@ -35,6 +38,17 @@ struct SettingInput {
   int level = 0;
   int value = 0;
   SliderCommit commit = SliderCommit::Release;
+  const LanguageTable* language = nullptr;  // names a chosen lighting effect
+};
+
+// A drop-down list's popup and the messages it travels by.
+struct SettingList {
+  unsigned comboMessage;  // the combo reports its clicks with this message (its id in wParam)
+  unsigned choice;        // the popup's choice, a PopupSelection in lParam
+  unsigned gone;          // the popup closed without a choice
+  CWndPopup* (*popup)(GuiState& gui);
+  // What the combo shows of the profile.
+  std::u16string (*text)(const LanguageTable& language, const ProfileRecord& p);
 };
 
 struct SettingRow {
@@ -54,10 +68,12 @@ struct SettingRow {
   // A row of one control per DPI level: ids id .. id + levels - 1, the level given to
   // the command.
   int levels = 1;
+  SettingList list{};  // List rows
 };
 
 std::span<const SettingRow> SettingRows();
-// The row of a control id (any id of a radio group); null for controls not in the table.
+// The row of a control id (any id of a radio group or per-level row, a list's messages);
+// null for controls not in the table.
 const SettingRow* SettingRowOf(unsigned id);
 
 // Every row's field set to the value its control shows of it, through the row's own

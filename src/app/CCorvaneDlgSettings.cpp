@@ -26,7 +26,6 @@
 #include "skin/CSliderControl.h"
 #include "skin/CVerticalSliderControl.h"
 #include "skin/CWndPopup.h"
-#include "widgets/CComboPollingRatePopup.h"
 
 namespace corvane {
 
@@ -76,8 +75,6 @@ void CCorvaneDlg::OpenComboPopup(CWndPopup* popup, unsigned comboId, unsigned re
 }
 
 void CCorvaneDlg::CloseComboPopup(unsigned comboId) {
-  // A list does not close itself: its owner closes it once it has the choice or the user
-  // clicked elsewhere.
   for (int slot = 0; slot < kPopupSlotCount; ++slot)
     if (const CWndPopup* popup = PopupSlot(slot); popup && popup->OwnerId() == comboId) ClosePopup(slot);
   if (auto* combo = dynamic_cast<CComboButton*>(FindControl(comboId))) {
@@ -112,14 +109,27 @@ bool CCorvaneDlg::OnSettingsCommand(unsigned msg, WPARAM wParam, LPARAM lParam) 
     RunSettingRow(*row, msg, wParam, lParam);
     return true;
   }
-  return OnDpiCommand(msg, lParam) || OnLightingCommand(msg, wParam, lParam) ||
-         OnPollingCommand(msg, wParam, lParam);
+  return OnDpiCommand(msg, lParam) || OnLightingCommand(msg, lParam);
 }
 
 void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wParam, LPARAM lParam) {
-  SettingInput in;
+  SettingInput in{.language = &App().Language};
   if (row.levels > 1) in.level = static_cast<int>(msg - row.id);
   switch (row.kind) {
+    case SettingKind::List: {
+      if (msg == row.list.comboMessage) {
+        if (lParam == kNotifyClick && wParam == row.id)
+          OpenComboPopup(row.list.popup(Gui()), row.id, row.list.choice, row.list.gone);
+        return;
+      }
+      // A list does not close itself: its owner closes it once it has the choice or the
+      // user turned elsewhere.
+      CloseComboPopup(row.id);
+      const auto* choice = reinterpret_cast<const PopupSelection*>(lParam);
+      if (msg != row.list.choice || !choice) return;
+      in.value = choice->value[0];
+      break;
+    }
     case SettingKind::Check:
       if (lParam != kNotifyClick) return;
       in.value = static_cast<int>(wParam);
@@ -143,33 +153,11 @@ void CCorvaneDlg::RunSettingRow(const SettingRow& row, unsigned msg, WPARAM wPar
   }
   if (row.label) SetText(*this, row.label, row.labelText(App().Language, in.value));
   if (row.collect == Collect::Before) KeepShownSettings(CurrentProfile());
-  const CommandEffect effect = row.run(CurrentProfile(), in, upload_.Dirty);
+  CommandEffect effect = row.run(CurrentProfile(), in, upload_.Dirty);
   if (row.collect == Collect::After) KeepShownSettings(CurrentProfile());
+  // The combo shows the choice.
+  if (row.kind == SettingKind::List) effect.RefreshView = true;
   RunCommandEffect(effect);
-}
-
-bool CCorvaneDlg::OnPollingCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
-  ProfileRecord& p = CurrentProfile();
-  switch (msg) {
-    case kPollingComboMessage:
-      if (lParam == kNotifyClick && wParam == kPollingCombo)
-        OpenComboPopup(new CComboPollingRatePopup(Gui()), kPollingCombo, kMsgPollingChoice, kMsgPollingListGone);
-      return true;
-    case kMsgPollingChoice: {
-      // The drop-down only changes the stored rate; the mouse learns it with the next
-      // upload that something else asks for.
-      const auto* choice = reinterpret_cast<const PopupSelection*>(lParam);
-      CloseComboPopup(kPollingCombo);
-      if (choice) SetPollingRateFromPopup(p, choice->value[0]);
-      ShowCurrentProfile(*this, App(), Gui());
-      return true;
-    }
-    case kMsgPollingListGone:
-      CloseComboPopup(kPollingCombo);
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace corvane

@@ -105,14 +105,8 @@ void ShowDpi(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) {
   }
 }
 
-void ShowLighting(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) {
+void ShowLighting(CDlgBase& dlg, const ProfileRecord& p) {
   const std::size_t m = std::min<std::size_t>(p.Lighting1ModeValue[0], kLightingModeCount - 1);
-  if (auto* mode = Find<CComboButton>(dlg, kLightingMode)) {
-    const int entry = p.Lighting1ModeValue[0] >= 1 && p.Lighting1ModeValue[0] <= 7
-                          ? kTextLightingFirst - 1 + p.Lighting1ModeValue[0]
-                          : kTextLightingOff;
-    mode->SetValueText(p.Lighting1Name.empty() ? app.Language.Text(entry) : p.Lighting1Name);
-  }
   // The colour slots are shown in the effects whose colours the palette sets, so that a
   // picked colour is what the slot shows afterwards; the other effects have no colours
   // the user can choose.
@@ -131,9 +125,6 @@ void ShowLighting(CDlgBase& dlg, const AppContext& app, const ProfileRecord& p) 
   if (rowChanged) ApplySectionStates(dlg, SectionOpenStates(dlg));
 }
 
-void ShowPollingCombo(CDlgBase& dlg, const ProfileRecord& p) {
-  if (auto* combo = Find<CComboButton>(dlg, kPollingCombo)) combo->SetValueText(p.PollingRateName);
-}
 
 // One control of the settings table (the level's, in a per-level row) showing the value
 // its row reads from the profile.
@@ -164,6 +155,9 @@ void ShowSettingRow(CDlgBase& dlg, const AppContext& app, GuiState& gui, const P
       // A stored level beyond the eight counts as level 0, as everywhere a level is looked up.
       gui.DpiRadioSelection = SelectDpiLevels(gui.DpiRadioSelection, value >= 0 && value < row.choices ? value : 0);
       break;
+    case SettingKind::List:
+      if (auto* combo = Find<CComboButton>(dlg, id)) combo->SetValueText(row.list.text(app.Language, p));
+      break;
     case SettingKind::Dial:
       if (auto* dial = Find<CPowerManageButton>(dlg, id)) {
         dial->SetLevel(DialLevelOfMinutes(value));
@@ -191,8 +185,7 @@ void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
   ShowTabs(dlg, app, gui, current);
   ShowButtons(dlg, p);
   ShowDpi(dlg, app, p);
-  ShowLighting(dlg, app, p);
-  ShowPollingCombo(dlg, p);
+  ShowLighting(dlg, p);
   ShowSettingRows(dlg, app, gui, p);
   dlg.update();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
 
 #include "MainWindowCommandsFixture.h"
 #include "app/CCorvaneDlgSections.h"
@@ -16,6 +18,8 @@
 #include "skin/CPowerManageButton.h"
 #include "skin/CSliderControl.h"
 #include "skin/CVerticalSliderControl.h"
+#include "skin/CWndPopup.h"
+#include "support/TestTime.h"
 #include "support/ApplyCliHelpers.h"
 
 namespace corvane::testing {
@@ -49,6 +53,18 @@ class SettingRowsTest : public MainWindowCommandsTest {
         }
     FAIL() << "no point of level " << level;
   }
+  // A drop-down list opened with a click on its combo, and its item chosen with a click.
+  void ChooseFromList(unsigned comboId, int item) {
+    ClickControl(comboId);
+    QPointer<CWndPopup> popup;
+    for (int slot = 0; slot < CDlgBase::kPopupSlotCount && !popup; ++slot)
+      if (CWndPopup* p = dlg->PopupSlot(slot); p && p->OwnerId() == comboId) popup = p;
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, HangGuardMs()));
+    const CRect r = popup->Items()[static_cast<std::size_t>(item)].rect;
+    Click(popup, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    EXPECT_TRUE(PumpUntil([&] { return popup.isNull() || !popup->isVisible(); })) << "the list closes after the choice";
+  }
   // A DPI bar pressed and released near its top.
   void ClickBarTop(unsigned id) {
     const CRect r = Control(id)->GetRect();
@@ -59,12 +75,20 @@ class SettingRowsTest : public MainWindowCommandsTest {
   }
 };
 
+// The row of a control: a list's row answers to its messages, not its combo's id.
+const SettingRow* RowOfControl(unsigned id) {
+  for (const SettingRow& row : SettingRows())
+    if (row.kind == SettingKind::List && row.id == id) return &row;
+  return SettingRowOf(id);
+}
+
 TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
   struct Case {
     unsigned id;       // the control clicked (a radio group's member, a slider)
-    int stop;          // sliders: the stop clicked; the dial: the level
+    int stop;          // sliders: the stop clicked; the dial: the level; lists: the item
     unsigned header;   // the section that holds it, 0: always shown
-    const char* set;   // corvanectl set's KEY=VALUE for the same value (a DPI bar's: KEY= and the bar's DPI)
+    const char* set;   // corvanectl set's KEY=VALUE for the same value (a DPI bar's: KEY= and the bar's DPI);
+                       // none: the window keeps the change for the next upload
     int shown;         // what the row then reads from the profile (a DPI bar's: -1, the step the bar shows)
     bool sends;        // the mouse hears of it (pointer settings and motion wake-up stay in the profile)
   };
@@ -76,8 +100,9 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       {kMotionWakeup, 0, 0, "motion-wakeup=0", 0, false},
       {kPowerDial, 6, 0, "power.sleep=8", 8, true},
       {kPollingRadioFirst + 2, 0, kHeaderPolling, "polling=500", 2, true},
-      // The picture group, which this window keeps hidden, chooses the same way.
       {kPollingImageFirst + 0, 0, kHeaderPolling, "polling=125", 0, true},
+      {kPollingCombo, 1, kHeaderPolling, nullptr, 1, false},
+      {kLightingMode, 2, kHeaderLighting, "lighting.mode=3", 3, true},
       {kAcceleration, 0, kHeaderPointer, "pointer.accel=0", 0, false},
       {kLiftLow, 0, kHeaderLiftOff, "liftoff=1", 0, true},
       {kScrollPage, 0, kHeaderPointer, "pointer.scrollpage=1", 1, false},
@@ -98,11 +123,11 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
   // Every row of the table is here.
   std::size_t covered = 0;
   for (const SettingRow& row : SettingRows())
-    for (const Case& c : cases) covered += SettingRowOf(c.id) == &row ? 1 : 0;
+    for (const Case& c : cases) covered += RowOfControl(c.id) == &row ? 1 : 0;
   EXPECT_EQ(covered, SettingRows().size());
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.id));
+    SCOPED_TRACE((c.set ? std::string(c.set) : "list") + " " + std::to_string(c.id));
     if (dlg) dlg->Shutdown();
     std::filesystem::remove_all(data.Path("config"));
     std::filesystem::remove(data.Path("gui-trace.txt"));
@@ -113,12 +138,15 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       open[static_cast<std::size_t>(*SectionOfHeader(c.header))] = true;
       ApplySectionStates(*dlg, open);
     }
-    if (c.id >= kPollingImageFirst && c.id < kPollingImageFirst + 4) Control(c.id)->SetShow(true);
+    // The picture group and the list of the polling rates, which this window keeps hidden,
+    // work the same way.
+    if ((c.id >= kPollingImageFirst && c.id < kPollingImageFirst + 4) || c.id == kPollingCombo)
+      Control(c.id)->SetShow(true);
     ASSERT_TRUE(Control(c.id)->Visible() && Control(c.id)->Shown());
     NewFrames();
-    const SettingRow* row = SettingRowOf(c.id);
+    const SettingRow* row = RowOfControl(c.id);
     ASSERT_NE(row, nullptr);
-    std::string set = c.set;
+    std::string set = c.set ? c.set : "";
     int barStep = -1;
     if (row->kind == SettingKind::Slider && row->levels > 1) {
       ClickBarTop(c.id);
@@ -126,16 +154,26 @@ TEST_F(SettingRowsTest, EachRowSendsWhatCorvanectlSetSends) {
       set += std::to_string(DpiOfStep(dlg->App().Dpi, barStep));
     } else if (row->kind == SettingKind::Slider) {
       ClickStop(c.id, c.stop);
+    } else if (row->kind == SettingKind::List) {
+      ChooseFromList(c.id, c.stop);
     } else if (row->kind == SettingKind::Dial) {
       ClickDialLevel(c.stop);
     } else {
       ClickControl(c.id);
     }
-    RunApply();
+    if (c.set) {
+      RunApply();
+    } else {
+      EXPECT_FALSE(dlg->TimerActive(kTimerApply));
+    }
     const auto gui = NewFrames();
     const int level = row->levels > 1 ? static_cast<int>(c.id - row->id) : 0;
     EXPECT_EQ(row->shown(Current(), level), c.shown < 0 ? barStep : c.shown);
 
+    if (!c.set) {
+      EXPECT_TRUE(gui.empty());
+      continue;
+    }
     TempDataFolder cliFolder;
     const auto cli = RunOnSimulatedMouse(cliFolder, {"set", set});
     ASSERT_EQ(cli.run.status, 0) << cli.run.err;
