@@ -179,8 +179,8 @@ void ShowSettingRows(CDlgBase& dlg, const AppContext& app, GuiState& gui, const 
 }  // namespace
 
 void ShowCurrentProfile(CDlgBase& dlg, AppContext& app, GuiState& gui) {
-  app.CurrentProfileIndex = app.Config.CurrentProfileSlot();
-  const int current = app.CurrentProfileIndex;
+  // The profile the commands edit (CurrentProfile); the view only reads it.
+  const int current = app.Config.CurrentProfileSlot();
   const ProfileRecord& p = app.Profiles[current];
   ShowTabs(dlg, app, gui, current);
   ShowButtons(dlg, p);

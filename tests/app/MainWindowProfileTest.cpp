@@ -178,7 +178,6 @@ TEST_F(MainWindowProfileTest, OnlyTheCurrentProfileIsShown) {
   ctx->App.Profiles[1].Buttons[0].Name = u"slot 1";
   ShowCurrentProfile(*window, ctx->App, ctx->Gui);
   EXPECT_EQ(Control<CComboButton>(kButtonComboFirst).ValueText(), u"slot 1");
-  EXPECT_EQ(ctx->App.CurrentProfileIndex, 1);
   EXPECT_EQ(ctx->Gui.ProfileTabIndex, 1);
 }
 
