@@ -12,10 +12,10 @@ namespace corvane {
 void CCorvaneDlg::SwitchToProfile(int slot) {
   AppContext& app = App();
   if (slot == app.CurrentProfileIndex) return;
-  const CommandEffect effect = SelectProfile(app, slot, upload_.Dirty);
+  CommandEffect effect = SelectProfile(app, slot, upload_.Dirty);
   if (effect.Refused) return;
-  ShowCurrentProfile(*this, app, Gui());
-  if (effect.ScheduleApply) ScheduleApply();
+  effect.RefreshView = true;
+  RunCommandEffect(effect);
 }
 
 void CCorvaneDlg::OpenAutoSwitchDialog() {

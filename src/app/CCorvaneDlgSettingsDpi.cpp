@@ -6,12 +6,10 @@
 #include "app/CCorvaneDlg.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
-#include "base/TextUtil.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "dialogs/CDPIValueSettingDlg.h"
 #include "dialogs/CDPIValueSyncSettingDlg.h"
 #include "settings/SettingsCommands.h"
-#include "skin/CColorSelectButton.h"
 
 namespace corvane {
 
@@ -61,12 +59,8 @@ void CCorvaneDlg::OpenDpiValueDialog(int level) {
 
 void CCorvaneDlg::OpenDpiColourDialog(int level) {
   CColorPaletteDlg dlg(Gui(), this, CurrentProfile(), upload_.Dirty, CColorPaletteDlg::Target::DpiLevel, level, 0);
-  if (dlg.DoModal() != IDOK) return;
-  if (auto* button = dynamic_cast<CColorSelectButton*>(FindControl(kDpiColourFirst + static_cast<unsigned>(level)))) {
-    button->SetColor(CurrentProfile().DPILevelIndication[static_cast<std::size_t>(level)]);
-    InvalidateRect(button->GetRect());
-  }
-  ScheduleApply();
+  // The palette ran the colour command itself; the level's button shows its choice.
+  if (dlg.DoModal() == IDOK) RunCommandEffect({.ScheduleApply = true, .RefreshView = true});
 }
 
 }  // namespace corvane

@@ -26,9 +26,8 @@ void CCorvaneDlg::OpenLightingColourDialog(int slot) {
   ProfileRecord& p = CurrentProfile();
   CColorPaletteDlg dlg(Gui(), this, p, upload_.Dirty, CColorPaletteDlg::Target::LightingSlot, p.Lighting1ModeValue[0],
                        slot);
-  if (dlg.DoModal() != IDOK) return;
-  ShowCurrentProfile(*this, App(), Gui());
-  ScheduleApply();
+  // The palette ran the colour command itself; the slot shows its choice.
+  if (dlg.DoModal() == IDOK) RunCommandEffect({.ScheduleApply = true, .RefreshView = true});
 }
 
 }  // namespace corvane
