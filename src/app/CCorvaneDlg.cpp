@@ -287,6 +287,16 @@ bool CCorvaneDlg::OnWindowCommand(unsigned msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+int CCorvaneDlg::ReadingColumn(const CRect& r) const {
+  // Design pixels: the header strip's bottom, the profile column's and the mouse column's
+  // right edges.
+  constexpr int kHeaderBottom = 50, kProfileColumnRight = 204, kMouseColumnRight = 680;
+  const float s = const_cast<CCorvaneDlg*>(this)->Gui().SkinScale;
+  if (r.top < Scaled(s, kHeaderBottom)) return 0;
+  if (r.left < Scaled(s, kProfileColumnRight)) return 1;
+  return r.left < Scaled(s, kMouseColumnRight) ? 2 : 3;
+}
+
 bool CCorvaneDlg::PreTranslateKey(QKeyEvent* event) {
   const int key = event->key();
   // The window never closes by keyboard.

@@ -204,6 +204,9 @@ class CCorvaneDlg : public CDlgBase {
   // and a hidden start shows nothing until the mouse answers or the user asks for it.
   Qt::WindowModality ModalityWhenRun() const override { return Qt::NonModal; }
   bool ShownWhenRun() const override { return startupMode_ != StartupMode::Hidden; }
+  // The page reads as the header strip, then the profile column, the mouse's column and
+  // the settings sections.
+  int ReadingColumn(const CRect& r) const override;
 
  private:
   struct State {

@@ -194,6 +194,15 @@ void ControlFactory::Create(int group, const ControlSpec& spec, const CRect& des
     c->SetVisible(spec.visible);
     c->SetShow(spec.shown);
     c->SetRedrawsWindow(spec.redrawsWindow);
+    if (spec.label != 0) c->SetLabelledBy(spec.label + static_cast<unsigned>(n));
+    if (spec.valueLabel != 0) c->SetValueShownBy(spec.valueLabel + static_cast<unsigned>(n));
+    if (spec.name >= 0)
+      c->SetAccessibleName(QString::fromStdU16String(app_.Language.Text(spec.name))
+                               .replace(QStringLiteral("%1"), QString::number(spec.nameBase + n + 1))
+                               .toStdU16String());
+    c->SetDecorative(spec.decorative || spec.kind == ControlKind::Track);
+    // A section header opens and closes its section: a toggle button.
+    if (spec.kind == ControlKind::Header) c->SetRole(ControlRole::ToggleButton);
     dlg_.AddControl(group, std::move(c));
   }
 }

@@ -61,6 +61,15 @@ struct ControlSpec {
   bool reportsHover = false;
   // A click redraws the whole window (the profile tabs, the upper section headers).
   bool redrawsWindow = false;
+  // What a screen reader calls it when it shows no caption of its own: the control whose
+  // caption names it (the n-th of a row takes the n-th label), or a language entry whose
+  // "%1" is its number (nameBase + n + 1).
+  unsigned label = 0;
+  unsigned valueLabel = 0;  // the control whose caption tells the value with its unit (n-th for the n-th)
+  int name = -1;
+  int nameBase = 0;
+  // A picture that only decorates; screen readers skip it.
+  bool decorative = false;
 };
 
 // The power dial's eight levels stand for 3 to 10 minutes of sleep time; a time outside

@@ -4,6 +4,7 @@
 
 #include "app/CCorvaneDlgControls.h"
 #include "app/CCorvaneDlgIds.h"
+#include "lang/LanguageEntries.h"
 #include "settings/PollingRateTable.h"
 #include "skin/CCheckButton.h"
 #include "skin/CDlgBase.h"
@@ -31,56 +32,65 @@ constexpr int kInitiallyOpen[] = {0, 1};  // DPI levels and lighting
 // Controls of each section, with rectangles relative to the page's left edge and the top
 // of the section's content.
 constexpr ControlSpec kDpiSection[] = {
-    {.id = kDpiEnableFirst, .kind = ControlKind::CheckBox, .rect = {20, 2, 36, 18}, .count = 8, .dx = 52},
-    {.id = kDpiRadioFirst, .kind = ControlKind::DpiRadio, .rect = {4, 22, 52, 54}, .count = 8, .dx = 52},
-    {.id = kDpiSliderFirst, .kind = ControlKind::VSlider, .rect = {21, 58, 35, 178}, .count = 8, .dx = 52},
+    {.id = kDpiEnableFirst, .kind = ControlKind::CheckBox, .rect = {20, 2, 36, 18}, .count = 8, .dx = 52,
+     .name = kTextNameDpiEnable},
+    {.id = kDpiRadioFirst, .kind = ControlKind::DpiRadio, .rect = {4, 22, 52, 54}, .count = 8, .dx = 52,
+     .name = kTextNameDpiLevel},
+    {.id = kDpiSliderFirst, .kind = ControlKind::VSlider, .rect = {21, 58, 35, 178}, .count = 8, .dx = 52,
+     .valueLabel = kDpiValueFirst, .name = kTextNameDpiBar},
     {.id = kDpiValueFirst, .kind = ControlKind::Button, .rect = {4, 182, 52, 202}, .count = 8, .dx = 52,
-     .nr = u"skins\\dpi_value.png", .ov = u"skins\\dpi_value.png", .format = DT_CENTER | kFitWidth},
-    {.id = kDpiColourFirst, .kind = ControlKind::Swatch, .rect = {10, 208, 46, 216}, .count = 8, .dx = 52},
+     .nr = u"skins\\dpi_value.png", .ov = u"skins\\dpi_value.png", .format = DT_CENTER | kFitWidth,
+     .name = kTextNameDpiValue},
+    {.id = kDpiColourFirst, .kind = ControlKind::Swatch, .rect = {10, 208, 46, 216}, .count = 8, .dx = 52,
+     .name = kTextNameDpiColour},
 };
 
 constexpr ControlSpec kLightingSection[] = {
     {.id = 3610, .kind = ControlKind::Label, .rect = {12, 2, 104, 26}, .text = 260},
-    {.id = kLightingMode, .kind = ControlKind::Combo, .rect = {110, 2, 290, 26}, .param = kLightingModeMessage},
+    {.id = kLightingMode, .kind = ControlKind::Combo, .rect = {110, 2, 290, 26}, .param = kLightingModeMessage,
+     .label = 3610},
     {.id = 3611, .kind = ControlKind::Label, .rect = {12, 32, 104, 56}, .text = 261},
     {.id = 3612, .kind = ControlKind::Track, .rect = {118, 41, 360, 47}},
-    {.id = kLightingSpeed, .kind = ControlKind::Slider, .rect = {110, 36, 368, 52}, .param = 5},
+    {.id = kLightingSpeed, .kind = ControlKind::Slider, .rect = {110, 36, 368, 52}, .param = 5, .label = 3611, .valueLabel = kLightingSpeedLabel},
     {.id = kLightingSpeedLabel, .kind = ControlKind::Value, .rect = {374, 32, 423, 56}},
     {.id = 3613, .kind = ControlKind::Label, .rect = {12, 62, 104, 86}, .text = 262},
     {.id = 3614, .kind = ControlKind::Track, .rect = {118, 71, 360, 77}},
-    {.id = kLightingBrightness, .kind = ControlKind::Slider, .rect = {110, 66, 368, 82}, .param = 4},
+    {.id = kLightingBrightness, .kind = ControlKind::Slider, .rect = {110, 66, 368, 82}, .param = 4, .label = 3613, .valueLabel = kLightingBrightnessLabel},
     {.id = kLightingBrightnessLabel, .kind = ControlKind::Value, .rect = {374, 62, 423, 86}},
     {.id = 3615, .kind = ControlKind::Label, .rect = {12, 92, 104, 116}, .text = 263},
-    {.id = kLightingForward, .kind = ControlKind::Radio, .rect = {110, 96, 126, 112}, .radio = {11, 0x1800}},
+    {.id = kLightingForward, .kind = ControlKind::Radio, .rect = {110, 96, 126, 112}, .radio = {11, 0x1800},
+     .label = 3616},
     {.id = 3616, .kind = ControlKind::Label, .rect = {132, 92, 250, 116}, .text = 264},
-    {.id = kLightingReverse, .kind = ControlKind::Radio, .rect = {256, 96, 272, 112}, .radio = {12, 0x1800}},
+    {.id = kLightingReverse, .kind = ControlKind::Radio, .rect = {256, 96, 272, 112}, .radio = {12, 0x1800},
+     .label = 3617},
     {.id = 3617, .kind = ControlKind::Label, .rect = {278, 92, 419, 116}, .text = 265},
     {.id = kLightingSlotsCaption, .kind = ControlKind::Label, .rect = {12, 122, 104, 146}, .text = 268},
-    {.id = kLightingSlotFirst, .kind = ControlKind::SwatchCheck, .rect = {110, 120, 138, 148}, .count = 8, .dx = 32},
+    {.id = kLightingSlotFirst, .kind = ControlKind::SwatchCheck, .rect = {110, 120, 138, 148}, .count = 8, .dx = 32,
+     .name = kTextNameLightingColour},
 };
 
 constexpr ControlSpec kPointerSection[] = {
     {.id = 3620, .kind = ControlKind::Label, .rect = {12, 2, 150, 26}, .text = 270},
     {.id = 3621, .kind = ControlKind::Track, .rect = {164, 11, 360, 17}},
-    {.id = kPointerSpeed, .kind = ControlKind::Slider, .rect = {156, 6, 368, 22}, .param = 20},
+    {.id = kPointerSpeed, .kind = ControlKind::Slider, .rect = {156, 6, 368, 22}, .param = 20, .label = 3620, .valueLabel = kPointerSpeedLabel},
     {.id = kPointerSpeedLabel, .kind = ControlKind::Value, .rect = {374, 2, 423, 26}},
     {.id = 3622, .kind = ControlKind::Label, .rect = {12, 32, 150, 56}, .text = 271},
     {.id = 3623, .kind = ControlKind::Track, .rect = {164, 41, 360, 47}},
-    {.id = kDoubleClickSpeed, .kind = ControlKind::Slider, .rect = {156, 36, 368, 52}, .param = 11},
+    {.id = kDoubleClickSpeed, .kind = ControlKind::Slider, .rect = {156, 36, 368, 52}, .param = 11, .label = 3622, .valueLabel = kDoubleClickLabel},
     {.id = kDoubleClickLabel, .kind = ControlKind::Value, .rect = {374, 32, 423, 56}},
     {.id = 3624, .kind = ControlKind::Label, .rect = {12, 62, 150, 86}, .text = 272},
     {.id = 3625, .kind = ControlKind::Track, .rect = {164, 71, 360, 77}},
-    {.id = kScrollSpeed, .kind = ControlKind::Slider, .rect = {156, 66, 368, 82}, .param = 10},
+    {.id = kScrollSpeed, .kind = ControlKind::Slider, .rect = {156, 66, 368, 82}, .param = 10, .label = 3624, .valueLabel = kScrollSpeedLabel},
     {.id = kScrollSpeedLabel, .kind = ControlKind::Value, .rect = {374, 62, 423, 86}},
     {.id = 3629, .kind = ControlKind::Label, .rect = {12, 92, 150, 116}, .text = 320},
     {.id = 3647, .kind = ControlKind::Track, .rect = {164, 101, 360, 107}},
-    {.id = kTiltSpeed, .kind = ControlKind::Slider, .rect = {156, 96, 368, 112}, .param = 10},
+    {.id = kTiltSpeed, .kind = ControlKind::Slider, .rect = {156, 96, 368, 112}, .param = 10, .label = 3629, .valueLabel = kTiltSpeedLabel},
     {.id = kTiltSpeedLabel, .kind = ControlKind::Value, .rect = {374, 92, 423, 116}},
-    {.id = kScrollLines, .kind = ControlKind::Radio, .rect = {12, 126, 28, 142}, .radio = {7, 0x180}},
+    {.id = kScrollLines, .kind = ControlKind::Radio, .rect = {12, 126, 28, 142}, .radio = {7, 0x180}, .label = 3626},
     {.id = 3626, .kind = ControlKind::Label, .rect = {34, 122, 206, 146}, .text = 275},
-    {.id = kScrollPage, .kind = ControlKind::Radio, .rect = {212, 126, 228, 142}, .radio = {8, 0x180}},
+    {.id = kScrollPage, .kind = ControlKind::Radio, .rect = {212, 126, 228, 142}, .radio = {8, 0x180}, .label = 3627},
     {.id = 3627, .kind = ControlKind::Label, .rect = {234, 122, 419, 146}, .text = 276},
-    {.id = kAcceleration, .kind = ControlKind::CheckBox, .rect = {12, 156, 28, 172}},
+    {.id = kAcceleration, .kind = ControlKind::CheckBox, .rect = {12, 156, 28, 172}, .label = 3628},
     {.id = 3628, .kind = ControlKind::Label, .rect = {34, 152, 419, 176}, .text = 274},
 };
 
@@ -88,37 +98,37 @@ constexpr ControlSpec kPointerSection[] = {
 // four-rate mice are kept but not shown in this layout.
 constexpr ControlSpec kPollingSection[] = {
     {.id = kPollingRadioFirst, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .count = 4, .dx = 104,
-     .radio = {0, kPollingRadioMask7}},
+     .radio = {0, kPollingRadioMask7}, .label = 3630},
     {.id = 3630, .kind = ControlKind::PollingLabel, .rect = {34, 2, 104, 26}, .count = 4, .dx = 104},
     {.id = kPollingRadioFirst + 4, .kind = ControlKind::Radio, .rect = {12, 34, 28, 50}, .count = 3, .dx = 104,
-     .radio = {4, kPollingRadioMask7}},
+     .radio = {4, kPollingRadioMask7}, .label = 3634},
     {.id = 3634, .kind = ControlKind::PollingLabel, .rect = {34, 30, 104, 54}, .count = 3, .dx = 104, .param = 4},
     {.id = kPollingImageFirst, .kind = ControlKind::ImageRadio, .rect = {12, 60, 76, 84}, .count = 4, .dx = 70,
-     .shown = false, .radio = {16, kPollingRadioMask4}},
+     .shown = false, .radio = {16, kPollingRadioMask4}, .label = 3630},
     {.id = kPollingCombo, .kind = ControlKind::Combo, .rect = {290, 60, 419, 84}, .param = kPollingComboMessage,
-     .shown = false},
+     .shown = false, .name = kTextNamePollingList},
 };
 
 constexpr ControlSpec kLiftOffSection[] = {
-    {.id = kLiftLow, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .radio = {20, 0x300000}},
+    {.id = kLiftLow, .kind = ControlKind::Radio, .rect = {12, 6, 28, 22}, .radio = {20, 0x300000}, .label = 3640},
     {.id = 3640, .kind = ControlKind::Label, .rect = {34, 2, 206, 26}, .text = 284},
-    {.id = kLiftHigh, .kind = ControlKind::Radio, .rect = {212, 6, 228, 22}, .radio = {21, 0x300000}},
+    {.id = kLiftHigh, .kind = ControlKind::Radio, .rect = {212, 6, 228, 22}, .radio = {21, 0x300000}, .label = 3641},
     {.id = 3641, .kind = ControlKind::Label, .rect = {234, 2, 419, 26}, .text = 285},
 };
 
 constexpr ControlSpec kDebounceSection[] = {
     {.id = 3642, .kind = ControlKind::Label, .rect = {12, 2, 150, 26}, .text = 131},
     {.id = 3643, .kind = ControlKind::Track, .rect = {164, 11, 360, 17}},
-    {.id = kDebounceSlider, .kind = ControlKind::Slider, .rect = {156, 6, 368, 22}, .param = 31},
+    {.id = kDebounceSlider, .kind = ControlKind::Slider, .rect = {156, 6, 368, 22}, .param = 31, .label = 3642, .valueLabel = kDebounceLabel},
     {.id = kDebounceLabel, .kind = ControlKind::Value, .rect = {374, 2, 423, 26}},
 };
 
 constexpr ControlSpec kSensorSection[] = {
-    {.id = kAngleSnap, .kind = ControlKind::CheckBox, .rect = {12, 6, 28, 22}},
+    {.id = kAngleSnap, .kind = ControlKind::CheckBox, .rect = {12, 6, 28, 22}, .label = 3644},
     {.id = 3644, .kind = ControlKind::Label, .rect = {34, 2, 152, 26}, .text = 286},
-    {.id = kMotionSync, .kind = ControlKind::CheckBox, .rect = {156, 6, 172, 22}},
+    {.id = kMotionSync, .kind = ControlKind::CheckBox, .rect = {156, 6, 172, 22}, .label = 3645},
     {.id = 3645, .kind = ControlKind::Label, .rect = {178, 2, 290, 26}, .text = 287},
-    {.id = kRippleControl, .kind = ControlKind::CheckBox, .rect = {296, 6, 312, 22}},
+    {.id = kRippleControl, .kind = ControlKind::CheckBox, .rect = {296, 6, 312, 22}, .label = 3646},
     {.id = 3646, .kind = ControlKind::Label, .rect = {318, 2, 423, 26}, .text = 288},
 };
 
@@ -152,7 +162,8 @@ const SectionSpec kSections[kSectionCount] = {
 // The controls that are always there, at window design coordinates.
 constexpr ControlSpec kFixedControls[] = {
     // Header strip.
-    {.id = 3600, .kind = ControlKind::Picture, .rect = {16, 4, 196, 44}, .nr = u"skins\\Logo pic.png"},
+    {.id = 3600, .kind = ControlKind::Picture, .rect = {16, 4, 196, 44}, .nr = u"skins\\Logo pic.png",
+     .decorative = true},
     {.id = 3601, .kind = ControlKind::Label, .rect = {212, 12, 452, 36}, .text = 3, .colour = kTextWhite},
     {.id = kLinkWarning, .kind = ControlKind::Label, .rect = {460, 12, 772, 36}, .text = 290,
      .colour = 0x002896F0, .shown = false},
@@ -160,11 +171,11 @@ constexpr ControlSpec kFixedControls[] = {
     {.id = kAutoSwitch, .kind = ControlKind::Button, .rect = {780, 14, 890, 34}, .text = 490,
      .nr = u"skins\\button2_nr.png", .ov = u"skins\\button2_ov.png", .format = DT_CENTER},
     {.id = kHide, .kind = ControlKind::Button, .rect = {1048, 16, 1064, 32}, .nr = u"skins\\down_nr.png",
-     .ov = u"skins\\down_ov.png"},
+     .ov = u"skins\\down_ov.png", .name = kTextNameHide},
     {.id = kMinimise, .kind = ControlKind::Button, .rect = {1072, 17, 1087, 32}, .nr = u"skins\\min_nr.png",
-     .ov = u"skins\\min_ov.png"},
+     .ov = u"skins\\min_ov.png", .name = kTextNameMinimise},
     {.id = kClose, .kind = ControlKind::Button, .rect = {1096, 17, 1111, 32}, .nr = u"skins\\exit_nr.png",
-     .ov = u"skins\\exit_ov.png"},
+     .ov = u"skins\\exit_ov.png", .name = kTextNameClose},
 
     // Profiles.
     {.id = kProfileList, .kind = ControlKind::Button, .rect = {16, 60, 196, 86}, .text = 10,
@@ -192,32 +203,44 @@ constexpr ControlSpec kFixedControls[] = {
      .nr = u"skins\\button4_nr.png", .ov = u"skins\\button1_ov.png", .format = DT_CENTER},
 
     // The mouse and its seven buttons, each combo level with the button it sets.
-    {.id = 3602, .kind = ControlKind::Picture, .rect = {362, 112, 522, 352}, .nr = u"skins\\mouse\\mouse_nr.png"},
-    {.id = kButtonComboFirst + 0, .kind = ControlKind::Combo, .rect = {212, 140, 356, 164}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 1, .kind = ControlKind::Combo, .rect = {528, 140, 672, 164}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 2, .kind = ControlKind::Combo, .rect = {528, 174, 672, 198}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 3, .kind = ControlKind::Combo, .rect = {212, 226, 356, 250}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 4, .kind = ControlKind::Combo, .rect = {212, 260, 356, 284}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 5, .kind = ControlKind::Combo, .rect = {528, 260, 672, 284}, .param = kButtonComboMessage},
-    {.id = kButtonComboFirst + 6, .kind = ControlKind::Combo, .rect = {528, 208, 672, 232}, .param = kButtonComboMessage},
+    {.id = 3602, .kind = ControlKind::Picture, .rect = {362, 112, 522, 352}, .nr = u"skins\\mouse\\mouse_nr.png",
+     .decorative = true},
+    {.id = kButtonComboFirst + 0, .kind = ControlKind::Combo, .rect = {212, 140, 356, 164}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 0},
+    {.id = kButtonComboFirst + 1, .kind = ControlKind::Combo, .rect = {528, 140, 672, 164}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 1},
+    {.id = kButtonComboFirst + 2, .kind = ControlKind::Combo, .rect = {528, 174, 672, 198}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 2},
+    {.id = kButtonComboFirst + 3, .kind = ControlKind::Combo, .rect = {212, 226, 356, 250}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 3},
+    {.id = kButtonComboFirst + 4, .kind = ControlKind::Combo, .rect = {212, 260, 356, 284}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 4},
+    {.id = kButtonComboFirst + 5, .kind = ControlKind::Combo, .rect = {528, 260, 672, 284}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 5},
+    {.id = kButtonComboFirst + 6, .kind = ControlKind::Combo, .rect = {528, 208, 672, 232}, .param = kButtonComboMessage,
+     .name = kTextNameMouseButton, .nameBase = 6},
     {.id = kSpareComboFirst, .kind = ControlKind::Combo, .rect = {212, 310, 356, 334}, .count = 2, .dx = 316,
-     .param = kButtonComboMessage, .visible = false},
-    {.id = kBattery, .kind = ControlKind::Battery, .rect = {644, 60, 672, 124}},
+     .param = kButtonComboMessage, .visible = false, .name = kTextNameMouseButton, .nameBase = 7},
+    {.id = kBattery, .kind = ControlKind::Battery, .rect = {644, 60, 672, 124}, .name = kTextNameBattery},
     {.id = kBatteryText, .kind = ControlKind::Value, .rect = {580, 80, 638, 104}, .shown = false},
 
     // Power saving, under the mouse.
     {.id = 3603, .kind = ControlKind::Label, .rect = {212, 392, 672, 416}, .text = 135, .colour = kTextWhite},
-    {.id = 3604, .kind = ControlKind::Picture, .rect = {212, 418, 672, 419}, .nr = u"skins\\Slider_bar.png"},
-    {.id = kPowerDial, .kind = ControlKind::Power, .rect = {212, 430, 349, 505}},
+    {.id = 3604, .kind = ControlKind::Picture, .rect = {212, 418, 672, 419}, .nr = u"skins\\Slider_bar.png",
+     .decorative = true},
+    {.id = kPowerDial, .kind = ControlKind::Power, .rect = {212, 430, 349, 505}, .valueLabel = kSleepLabel,
+     .name = kTextNameSleepDial},
     {.id = kSleepLabel, .kind = ControlKind::Label, .rect = {368, 428, 672, 452}},
     {.id = 3605, .kind = ControlKind::Track, .rect = {368, 461, 664, 467}},
-    {.id = kSleepSlider, .kind = ControlKind::Slider, .rect = {360, 456, 672, 472}, .param = 30},
+    {.id = kSleepSlider, .kind = ControlKind::Slider, .rect = {360, 456, 672, 472}, .param = 30,
+     .label = kSleepLabel, .valueLabel = kSleepLabel},
     {.id = kLightsOffLabel, .kind = ControlKind::Label, .rect = {368, 478, 672, 502}},
     {.id = 3606, .kind = ControlKind::Track, .rect = {368, 511, 664, 517}},
-    {.id = kLightsOffSlider, .kind = ControlKind::Slider, .rect = {360, 506, 672, 522}, .param = 30},
-    {.id = kMoveLighting, .kind = ControlKind::CheckBox, .rect = {212, 540, 228, 556}},
+    {.id = kLightsOffSlider, .kind = ControlKind::Slider, .rect = {360, 506, 672, 522}, .param = 30,
+     .label = kLightsOffLabel, .valueLabel = kLightsOffLabel},
+    {.id = kMoveLighting, .kind = ControlKind::CheckBox, .rect = {212, 540, 228, 556}, .label = 3607},
     {.id = 3607, .kind = ControlKind::Label, .rect = {234, 536, 440, 560}, .text = 6},
-    {.id = kMotionWakeup, .kind = ControlKind::CheckBox, .rect = {448, 540, 464, 556}},
+    {.id = kMotionWakeup, .kind = ControlKind::CheckBox, .rect = {448, 540, 464, 556}, .label = 3608},
     {.id = 3608, .kind = ControlKind::Label, .rect = {470, 536, 672, 560}, .text = 7},
 };
 

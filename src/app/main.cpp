@@ -16,6 +16,7 @@
 #include "gallery/Gallery.h"
 #include "base/DataFolder.h"
 #include "platform/FontConfigWarmUp.h"
+#include "skin/SkinAccessibility.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   corvane::FontConfigWarmUp fonts;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  corvane::InstallSkinAccessibility();
   fonts.ApplicationReady();
   const int status = program.InitInstance();
   fonts.Wait();

@@ -241,6 +241,22 @@ enum LanguageEntry : int {
   // Pointer settings.
   kTextTiltSpeed = 320,  // caption of slider 2042
 
+  // Names screen readers give the main window's controls that show no caption of their
+  // own ("%1": the level, colour or button number).
+  kTextNameDpiLevel = 330,
+  kTextNameDpiEnable = 331,
+  kTextNameDpiBar = 332,
+  kTextNameDpiColour = 333,
+  kTextNameDpiValue = 334,
+  kTextNameLightingColour = 335,
+  kTextNameHide = 336,
+  kTextNameMinimise = 337,
+  kTextNameClose = 338,
+  kTextNameMouseButton = 339,
+  kTextNameBattery = 340,
+  kTextNameSleepDial = 341,
+  kTextNamePollingList = 342,
+
   // Tray icon: tool tip and the low-battery notification.
   kTextTrayCable = 470,
   kTextTrayReceiver = 471,

@@ -73,4 +73,9 @@ void CBattery::ReleaseImages() {
   chargingSymbol_.Release();
 }
 
+std::u16string CBattery::AccessibleValue() const {
+  if (mode_ == kUnknown) return u"--";
+  return QString::number(level_).toStdU16String() + u"%";
+}
+
 }  // namespace corvane

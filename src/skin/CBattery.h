@@ -31,6 +31,15 @@ class CBattery : public CControlBase {
   int FillTop(int level) const;
 
   void Draw(QPainter& dc, CRect clip) override;
+  bool TakesFocus() const override { return false; }
+  std::optional<ControlValue> NumericValue() const override {
+    if (mode_ == kUnknown) return std::nullopt;
+    return ControlValue{level_, 0, 100};
+  }
+  std::u16string AccessibleValue() const override;
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::ProgressBar; }
+ public:
   void ReleaseImages() override;
 
  private:

@@ -21,6 +21,10 @@ class CCheckButton : public CControlBase {
   void SetTextColors(COLORREF normal, COLORREF hover, COLORREF checked);
 
   void Draw(QPainter& dc, CRect clip) override;
+  std::optional<bool> CheckedState() const override { return checked_; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::CheckBox; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

@@ -20,6 +20,10 @@ class CColorSelectCheckButton : public CControlBase {
   CRect Swatch() const { return swatch_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  std::optional<bool> CheckedState() const override { return checked_ != 0; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::CheckBox; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

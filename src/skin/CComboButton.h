@@ -28,6 +28,10 @@ class CComboButton : public CControlBase {
   unsigned NotifyMessage() const { return notifyMessage_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  std::u16string AccessibleValue() const override { return valueText_; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Combo; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

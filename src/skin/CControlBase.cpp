@@ -24,6 +24,37 @@ void CControlBase::SetText(const std::u16string& text) {
   Invalidate();
 }
 
+std::optional<int> SteppedByKey(int key, ControlValue v) {
+  int to = v.value;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: to -= 1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: to += 1; break;
+    case Qt::Key_PageDown: to -= 10; break;
+    case Qt::Key_PageUp: to += 10; break;
+    case Qt::Key_Home: to = v.minimum; break;
+    case Qt::Key_End: to = v.maximum; break;
+    default: return std::nullopt;
+  }
+  return std::clamp(to, v.minimum, v.maximum);
+}
+
+bool CControlBase::ClickAtCentre() {
+  if (disabled_) return false;
+  const int x = (rect_.left + rect_.right) / 2, y = (rect_.top + rect_.bottom) / 2;
+  OnLButtonDown(0, x, y);
+  OnLButtonUp(0, x, y);
+  // The pointer is elsewhere: no hover look stays behind.
+  state_ = 0;
+  return true;
+}
+
+bool CControlBase::OnKey(int key) {
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  return ClickAtCentre();
+}
+
 void CControlBase::SetFont(int height, const std::u16string& face) { font_ = MakeGdiFont(face, height); }
 
 float CControlBase::Scale() const { return parent_ ? parent_->Gui().SkinScale : 1.0f; }

@@ -2,6 +2,7 @@
 // The windowless control: a rectangle of its window's client area that draws itself when
 // the window paints, keeps its hover and pressed state from the mouse operations the
 // window routes to it, and reports by sending the window a message numbered by its id.
+#include <optional>
 #include <string>
 
 #include <QFont>
@@ -13,6 +14,23 @@
 class QPainter;
 
 namespace corvane {
+
+// What a control is to a screen reader.
+enum class ControlRole {
+  Button, ToggleButton, CheckBox, Radio, PageTab, Slider, Dial, Combo, Link,
+  StaticText, Picture, ProgressBar, List, Tree, ScrollBar,
+};
+
+// A control's value as a number within its range (a slider's stop, a battery's percent).
+struct ControlValue {
+  int value = 0;
+  int minimum = 0;
+  int maximum = 0;
+};
+
+// Where a key moves a value of a slider-like control (arrows one step, Page Up and Page
+// Down ten, Home and End to the ends), none for a key that does not move it.
+std::optional<int> SteppedByKey(int key, ControlValue v);
 
 class CControlBase {
  public:
@@ -40,6 +58,38 @@ class CControlBase {
   // Frees every image the control holds; drawn afterwards it shows no pictures.
   virtual void ReleaseImages() {}
 
+  // Keyboard. Whether Tab stops at the control (pictures and captions it passes).
+  virtual bool TakesFocus() const { return true; }
+  // The focused control's answer to a key other than Tab; true: taken. By default Space
+  // and Enter click the control at its centre, as the mouse would.
+  virtual bool OnKey(int key);
+  // A value chosen by the user other than with the mouse (a key, a screen reader): the
+  // control takes it within its range and its owner hears of it as of a click there.
+  // False for a control without such a value.
+  virtual bool SetValueByUser(int) { return false; }
+
+  // What a screen reader is told: the role (the class's, or the owner's choice), the name
+  // (the owner's, such as the text of the label beside it, or else the caption), a value
+  // and whether it is checked.
+  ControlRole Role() const { return role_ ? *role_ : DefaultRole(); }
+  void SetRole(ControlRole role) { role_ = role; }
+  std::u16string AccessibleName() const { return accessibleName_.empty() ? GetText() : accessibleName_; }
+  void SetAccessibleName(std::u16string name) { accessibleName_ = std::move(name); }
+  // The control whose caption names this one (the text beside a check box or slider), 0
+  // for none; its caption is read when asked, so it follows what the label shows.
+  unsigned LabelledBy() const { return labelledBy_; }
+  void SetLabelledBy(unsigned id) { labelledBy_ = id; }
+  // The control whose caption tells this one's value with its unit (the "8ms" beside the
+  // debounce slider), 0 for none.
+  unsigned ValueShownBy() const { return valueShownBy_; }
+  void SetValueShownBy(unsigned id) { valueShownBy_ = id; }
+  // A picture that only decorates (a line, a track): screen readers are not shown it.
+  bool Decorative() const { return decorative_; }
+  void SetDecorative(bool on) { decorative_ = on; }
+  virtual std::u16string AccessibleValue() const { return {}; }
+  virtual std::optional<ControlValue> NumericValue() const { return std::nullopt; }
+  virtual std::optional<bool> CheckedState() const { return std::nullopt; }
+
   // Recreates the control's font with another height and face.
   void SetFont(int height, const std::u16string& face);
   const QFont& Font() const { return font_; }
@@ -61,6 +111,9 @@ class CControlBase {
   ControlHost* Parent() const { return parent_; }
 
  protected:
+  virtual ControlRole DefaultRole() const { return ControlRole::Button; }
+  // A click at the control's centre: press and release, as the mouse gives them.
+  bool ClickAtCentre();
   GuiState& Gui() const { return parent_->Gui(); }
   float Scale() const;
   LRESULT Notify(LPARAM code, WPARAM wParam = 0) { return SendTo(id_, code, wParam); }
@@ -101,6 +154,11 @@ class CControlBase {
   std::u16string text_;
   QFont font_;
   int state_ = 0;
+  std::optional<ControlRole> role_;
+  std::u16string accessibleName_;
+  unsigned labelledBy_ = 0;
+  unsigned valueShownBy_ = 0;
+  bool decorative_ = false;
 };
 
 }  // namespace corvane

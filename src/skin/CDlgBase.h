@@ -127,6 +127,21 @@ class CDlgBase : public QDialog, public ControlHost, private ControlRouter::Host
   // The window follows the pointer (a drag of its background).
   bool WindowDragging() const { return movingWindow_; }
 
+  // Keyboard focus among the controls and the dialog's own edit fields: Tab and Shift+Tab
+  // move it in reading order over what is shown and enabled; the focused control takes
+  // Space, Enter, the arrows and Page Up/Down (arrows on a radio button or tab move to the
+  // next of its group and choose it). A ring in the accent colour shows the focus once
+  // the keyboard has moved it.
+  CControlBase* FocusControl() const { return focus_; }
+  void SetFocusControl(CControlBase* control);
+  bool MoveFocus(bool forward);
+  bool FocusRingShown() const { return focusRingShown_; }
+  // A control acted on by key or by a screen reader's action (Space: press or toggle; an
+  // arrow: a step): the window redraws it and screen readers hear of the change.
+  bool ActOn(CControlBase* control, int key);
+  // Every control, in the order of the groups.
+  std::vector<CControlBase*> Controls() const;
+
   // The mouse routing, one operation per window message.
   void OnMouseMoveMsg(unsigned flags, int x, int y);
   void OnMouseLeaveMsg();
@@ -137,6 +152,10 @@ class CDlgBase : public QDialog, public ControlHost, private ControlRouter::Host
   void OnRButtonUpMsg(unsigned flags, int x, int y);
 
  protected:
+  // The column of the page a rectangle reads in: the columns are read one after another,
+  // each top to bottom. 0 everywhere for a dialog read row by row.
+  virtual int ReadingColumn(const CRect&) const { return 0; }
+  bool focusNextPrevChild(bool next) override { return MoveFocus(next); }
   // Keys before the focused widget sees them; true consumes the key.
   virtual bool PreTranslateKey(QKeyEvent* event);
   // What DoModal blocks while the dialog runs: the owner's window, or the whole program
@@ -162,6 +181,11 @@ class CDlgBase : public QDialog, public ControlHost, private ControlRouter::Host
   void done(int r) override;
 
  private:
+  // The focused control's keys; true when taken.
+  bool FocusKey(int key);
+  // Arrows on a radio button or tab: the next of its group in reading order, chosen.
+  bool MoveInGroup(CControlBase* from, bool forward);
+  void DrawFocusRing(QPainter& dc);
   // What the routing asks of the window.
   void Invalidate(const CRect& rect) override { InvalidateRect(rect); }
   void RedrawAll() override { update(); }
@@ -184,6 +208,8 @@ class CDlgBase : public QDialog, public ControlHost, private ControlRouter::Host
   QSize sizeBeforeLoad_;
   ControlRouter::Groups groups_;
   ControlRouter router_{*this, groups_};
+  CControlBase* focus_ = nullptr;
+  bool focusRingShown_ = false;
   std::array<QPointer<CWndPopup>, kPopupSlotCount> popupSlots_;
   std::map<int, DialogTimer> timers_;
   bool initialized_ = false;

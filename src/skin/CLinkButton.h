@@ -17,6 +17,9 @@ class CLinkButton : public CControlBase {
   bool LoadStripImage(std::u16string_view skinName);
 
   void Draw(QPainter& dc, CRect clip) override;
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Link; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

@@ -93,6 +93,21 @@ bool CPowerManageButton::OnLButtonUp(unsigned, int x, int y) {
   return true;
 }
 
+bool CPowerManageButton::OnKey(int key) {
+  const auto to = SteppedByKey(key, *NumericValue());
+  return to && SetValueByUser(*to);
+}
+
+bool CPowerManageButton::SetValueByUser(int value) {
+  const ControlValue range = *NumericValue();
+  const int v = std::clamp(value, range.minimum, range.maximum);
+  if (disabled_ || v == level_) return true;
+  level_ = v;
+  Invalidate();
+  Notify(kNotifyClick, static_cast<WPARAM>(level_));
+  return true;
+}
+
 void CPowerManageButton::ReleaseImages() {
   for (auto& img : levels_) img.Release();
 }

@@ -27,6 +27,13 @@ class CPowerManageButton : public CControlBase {
   int SectorAt(int x, int y) const;
 
   void Draw(QPainter& dc, CRect clip) override;
+  // Arrows choose the next or previous level, as a click on its sector does.
+  bool OnKey(int key) override;
+  bool SetValueByUser(int value) override;
+  std::optional<ControlValue> NumericValue() const override { return ControlValue{level_, 1, static_cast<int>(levels_.size())}; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Dial; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

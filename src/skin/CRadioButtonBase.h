@@ -16,6 +16,10 @@ class CRadioButtonBase : public CControlBase {
   virtual bool Selected() const = 0;
 
   void Draw(QPainter& dc, CRect clip) override;
+  std::optional<bool> CheckedState() const override { return Selected(); }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Radio; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

@@ -16,10 +16,20 @@ class CRowList : public CControlBase {
   void SetTopRow(int row) { topRow_ = row < 0 ? 0 : row; }
   int SelectedRow() const { return selectedRow_; }
 
+  // What a row says, for screen readers.
+  virtual std::u16string RowText(int row) const = 0;
+
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;
+  // Up and Down select the row above or below (Home and End the first and last) as a
+  // click on it does, Space clicks the selected row and Enter double-clicks it.
+  bool OnKey(int key) override;
+  std::u16string AccessibleValue() const override { return selectedRow_ >= 0 ? RowText(selectedRow_) : u""; }
 
  protected:
+  ControlRole DefaultRole() const override { return ControlRole::List; }
+  // The centre of a row, scrolled into view first.
+  CRect RowRect(int row);
   // The row under a point's y, -1 past the last row.
   int RowAt(int y) const;
 

@@ -28,6 +28,16 @@ class CSliderControl : public CControlBase {
   bool Dragging() const { return dragging_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  // Arrows move one stop, Page Up and Page Down ten, Home and End to the ends; the owner
+  // hears of the new stop as of a click there.
+  bool OnKey(int key) override;
+  bool SetValueByUser(int value) override;
+  std::optional<ControlValue> NumericValue() const override {
+    return ControlValue{current_, 0, std::max(0, static_cast<int>(stops_.size()) - 1)};
+  }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Slider; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

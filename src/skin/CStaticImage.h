@@ -14,6 +14,10 @@ class CStaticImage : public CControlBase {
   bool LoadStripImage(std::u16string_view skinName, int frameCount = 1);
 
   void Draw(QPainter& dc, CRect clip) override;
+  bool TakesFocus() const override { return false; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Picture; }
+ public:
   void ReleaseImages() override;
 
  private:

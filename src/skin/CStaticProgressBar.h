@@ -21,6 +21,11 @@ class CStaticProgressBar : public CControlBase {
   int Maximum() const { return maximum_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  bool TakesFocus() const override { return false; }
+  std::optional<ControlValue> NumericValue() const override { return ControlValue{value_, 0, 100}; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::ProgressBar; }
+ public:
   void ReleaseImages() override;
 
  private:

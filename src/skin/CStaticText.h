@@ -13,6 +13,10 @@ class CStaticText : public CControlBase {
   COLORREF Color() const { return colour_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  bool TakesFocus() const override { return false; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::StaticText; }
+ public:
 
  private:
   COLORREF colour_;

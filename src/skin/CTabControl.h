@@ -30,6 +30,10 @@ class CTabControl : public CControlBase {
   int Frame() const;
 
   void Draw(QPainter& dc, CRect clip) override;
+  std::optional<bool> CheckedState() const override { return Frame() >= 2; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::PageTab; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

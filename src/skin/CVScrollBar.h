@@ -25,6 +25,10 @@ class CVScrollBar : public CControlBase {
   int TrackBottom() const { return trackBottom_; }
 
   void Draw(QPainter& dc, CRect clip) override;
+  bool TakesFocus() const override { return false; }
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::ScrollBar; }
+ public:
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;
   bool OnLButtonUp(unsigned flags, int x, int y) override;

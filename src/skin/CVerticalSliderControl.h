@@ -26,8 +26,10 @@ class CVerticalBarBase : public CControlBase {
 
   void Draw(QPainter& dc, CRect clip) override;
   void ReleaseImages() override;
+  std::optional<ControlValue> NumericValue() const override { return ControlValue{value_, 0, stopCount_ - 1}; }
 
  protected:
+  ControlRole DefaultRole() const override { return ControlRole::Slider; }
   int stopCount_, topMargin_, bottomMargin_;
   SkinImage empty_, fill_;
   int value_ = 0;
@@ -39,6 +41,10 @@ class CVerticalSliderControl : public CVerticalBarBase {
                          int topMargin, int bottomMargin, bool visible = true, bool shown = true,
                          bool disabled = false);
   bool Dragging() const { return dragging_; }
+  // Up and Right raise the bar one step, Down and Left lower it, Page Up and Page Down ten,
+  // Home and End to the ends; the owner hears of it as of a click there.
+  bool OnKey(int key) override;
+  bool SetValueByUser(int value) override;
 
   bool OnMouseMove(unsigned flags, int x, int y) override;
   bool OnLButtonDown(unsigned flags, int x, int y) override;

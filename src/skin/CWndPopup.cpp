@@ -1,5 +1,7 @@
 #include "skin/CWndPopup.h"
 
+#include <QAccessible>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCursor>
@@ -195,10 +197,62 @@ void CWndPopup::leaveEvent(QEvent*) {
   HoverAtCursor();
 }
 
+void CWndPopup::MoveHot(int step) {
+  const int n = static_cast<int>(items_.size());
+  int at = hot_;
+  for (int tries = 0; tries < n; ++tries) {
+    at = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
+    if (!items_[static_cast<std::size_t>(at)].separator) break;
+  }
+  if (at < 0 || items_[static_cast<std::size_t>(at)].separator) return;
+  // The item is pointed at as the mouse would: a menu item with a submenu opens it.
+  const CRect r = items_[static_cast<std::size_t>(at)].rect;
+  hot_ = -1;
+  OnItemHover((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  hot_ = at;
+  Render();
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(at);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void CWndPopup::ChooseHot() {
+  if (hot_ < 0) return;
+  const CRect r = items_[static_cast<std::size_t>(hot_)].rect;
+  const QPointer<CWndPopup> self(this);
+  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  OnItemDown(x, y);
+  if (OnItemUp(x, y) && self) Render();
+}
+
 void CWndPopup::keyPressEvent(QKeyEvent* e) {
-  if (e->key() != Qt::Key_Escape) {
-    QWidget::keyPressEvent(e);
-    return;
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      MoveHot(-1);
+      return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      MoveHot(1);
+      return;
+    case Qt::Key_Home:
+      hot_ = -1;
+      MoveHot(1);
+      return;
+    case Qt::Key_End:
+      hot_ = -1;
+      MoveHot(-1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      ChooseHot();
+      return;
+    case Qt::Key_Escape:
+      break;
+    default:
+      QWidget::keyPressEvent(e);
+      return;
   }
   // Escape dismisses the popup as a click elsewhere does: it leaves the screen at once and
   // gives up the activation, and the owner, told, closes it (an owner that keeps the popups

@@ -82,6 +82,17 @@ class CWndPopup : public QWidget {
   // Deactivation: the dismissal message of the popup's kind, once per deactivation.
   void OnDeactivate();
 
+  // Keyboard: the hot item moves by step over the items (not the separators), pointed at
+  // as the mouse would point at it; the hot item is chosen as a click chooses it.
+  void MoveHot(int step);
+  void ChooseHot();
+  // Item index chosen as a click on it chooses it (a screen reader's press).
+  void ChooseItem(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size()) || items_[static_cast<std::size_t>(index)].separator) return;
+    hot_ = index;
+    ChooseHot();
+  }
+
  protected:
   void AddItem(int code, std::u16string text, int submenu = 0);
   void AddSeparator();

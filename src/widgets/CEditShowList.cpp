@@ -42,6 +42,11 @@ void CEditShowList::EnsureSelectionVisible() {
   topRow_ = std::max(0, std::min(topRow_, rows - visible));
 }
 
+std::u16string CEditShowList::RowText(int row) const {
+  const MacroNode* node = library_.NodeAt(LocationOfRow(library_, row));
+  return node ? node->MacroItemName : u"";
+}
+
 void CEditShowList::Draw(QPainter& dc, CRect) {
   const float s = Scale();
   dc.save();

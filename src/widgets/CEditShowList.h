@@ -23,6 +23,7 @@ class CEditShowList : public CRowList {
   bool LoadFolderClosedImage(std::u16string_view skinName);
 
   int RowCount() const override;
+  std::u16string RowText(int row) const override;
   // Selects the row of the library's current selection (-1 when it is not visible).
   void SyncSelection();
   // Scrolls so that the selected row is shown.
@@ -35,6 +36,9 @@ class CEditShowList : public CRowList {
   bool OnLButtonDblClk(unsigned flags, int x, int y) override;
   bool OnRButtonUp(unsigned flags, int x, int y) override;
   void ReleaseImages() override;
+
+ protected:
+  ControlRole DefaultRole() const override { return ControlRole::Tree; }
 
  private:
   // Selects the row (or nothing); the library's current selection follows.

@@ -24,6 +24,11 @@ int CImageShowList::RowCount() const {
   return static_cast<int>(std::min(item_->MacroActionNum, MacroItem::kMaxActions));
 }
 
+std::u16string CImageShowList::RowText(int row) const {
+  if (row < 0 || row >= RowCount()) return u"";
+  return StepDisplay(item_->GetAction(static_cast<std::uint32_t>(row))).Text;
+}
+
 void CImageShowList::Draw(QPainter& dc, CRect) {
   const float s = Scale();
   dc.save();

@@ -22,6 +22,7 @@ class CImageShowList : public CRowList {
   const MacroItem* GetMacroItem() const { return item_; }
 
   int RowCount() const override;
+  std::u16string RowText(int row) const override;
   void SetSelectedRow(int row) { selectedRow_ = row; }
 
   void Draw(QPainter& dc, CRect clip) override;

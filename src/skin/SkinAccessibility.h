@@ -1,0 +1,20 @@
+#pragma once
+// Screen readers and the skinned windows. The controls are drawn by their dialog, so the
+// toolkit knows of none of them: each dialog gets an accessible interface whose children
+// are its controls (role, name, value, states and the press, toggle or step actions), and
+// each popup one whose children are its items. Qt's bridge hands the tree to AT-SPI on
+// Linux.
+namespace corvane {
+
+class CControlBase;
+class CDlgBase;
+
+// Makes the skinned dialogs and popups known to Qt's accessibility; once, after the
+// application object exists.
+void InstallSkinAccessibility();
+
+// Screen readers hear that the focus is on control, or that its value or state changed.
+void AnnounceFocus(CDlgBase& dlg, CControlBase& control);
+void AnnounceChange(CDlgBase& dlg, CControlBase& control);
+
+}  // namespace corvane
