@@ -118,3 +118,10 @@ target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE
 # every GUI test (see tests/CMakeLists.txt for the labels).
 gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 corvane_test_labels(corvane_gui_tests gui threads)
+
+# The real program as a screen reader and a keyboard-only user meet it: a private X server
+# with a window manager, D-Bus and the AT-SPI bus (tests/a11y).
+foreach(mode tree keyboard)
+  add_test(NAME Accessibility.${mode} COMMAND ${CMAKE_SOURCE_DIR}/tests/a11y/atspi-session.sh ${CMAKE_BINARY_DIR} ${mode})
+  set_tests_properties(Accessibility.${mode} PROPERTIES LABELS "gui;a11y" TIMEOUT 600 COST 50)
+endforeach()

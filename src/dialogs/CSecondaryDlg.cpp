@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "dialogs/CAttentionDlg.h"
+#include "lang/LanguageEntries.h"
 #include "skin/CImageButton.h"
 #include "skin/CStaticText.h"
 #include "skin/GuiState.h"
@@ -41,6 +42,7 @@ CImageButton* CSecondaryDlg::AddCloseButton(int left, int top, int right, int bo
   auto b = std::make_unique<CImageButton>(this, kIdClose, Design(left, top, right, bottom), u"", DT_CENTER);
   b->LoadNormalImage(u"skins\\exit_nr.png");
   b->LoadHoverImage(u"skins\\exit_ov.png");
+  b->SetAccessibleName(Gui().Language.Text(kTextNameClose));
   return AddControl(0, std::move(b));
 }
 

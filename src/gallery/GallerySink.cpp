@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "skin/SkinAccessibility.h"
 #include "gallery/Gallery.h"
 #include "skin/CComboButton.h"
 #include "skin/CDlgBase.h"
@@ -43,7 +44,9 @@ QByteArray DescribeControls(const CDlgBase& dlg) {
                               {"rect", QJsonArray{r.left, r.top, r.right, r.bottom}},
                               {"visible", c->Visible() && c->Shown()},
                               {"enabled", !c->Disabled()},
-                              {"caption", Caption(*c)}});
+                              {"caption", Caption(*c)},
+                              {"role", QString::fromLatin1(ControlRoleName(c->Role()))},
+                              {"decorative", c->Decorative()}});
     }
   }
   QJsonObject doc{{"width", dlg.width()}, {"height", dlg.height()}, {"controls", list}};

@@ -561,6 +561,7 @@ void CDlgBase::enterEvent(QEnterEvent* e) {
 
 void CDlgBase::showEvent(QShowEvent* e) {
   EnsureInitialized();
+  NameFieldsAfterCaptions(*this);
   QDialog::showEvent(e);
 }
 

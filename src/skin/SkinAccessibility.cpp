@@ -1,6 +1,7 @@
 #include "skin/SkinAccessibility.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -17,22 +18,31 @@ namespace corvane {
 
 namespace {
 
+struct RoleRow {
+  ControlRole ours;
+  QAccessible::Role qt;
+  const char* name;
+};
+constexpr RoleRow kRoles[] = {
+    {ControlRole::Button, QAccessible::Button, "push button"},
+    {ControlRole::ToggleButton, QAccessible::Button, "toggle button"},
+    {ControlRole::CheckBox, QAccessible::CheckBox, "check box"},
+    {ControlRole::Radio, QAccessible::RadioButton, "radio button"},
+    {ControlRole::PageTab, QAccessible::PageTab, "page tab"},
+    {ControlRole::Slider, QAccessible::Slider, "slider"},
+    {ControlRole::Dial, QAccessible::Dial, "dial"},
+    {ControlRole::Combo, QAccessible::ComboBox, "combo box"},
+    {ControlRole::Link, QAccessible::Link, "link"},
+    {ControlRole::StaticText, QAccessible::StaticText, "label"},
+    {ControlRole::Picture, QAccessible::Graphic, "image"},
+    {ControlRole::ProgressBar, QAccessible::ProgressBar, "progress bar"},
+    {ControlRole::List, QAccessible::List, "list"},
+    {ControlRole::Tree, QAccessible::Tree, "tree"},
+    {ControlRole::ScrollBar, QAccessible::ScrollBar, "scroll bar"},
+};
+
 QAccessible::Role RoleOf(ControlRole role) {
-  struct Row {
-    ControlRole ours;
-    QAccessible::Role qt;
-  };
-  static constexpr Row kRoles[] = {
-      {ControlRole::Button, QAccessible::Button},         {ControlRole::ToggleButton, QAccessible::Button},
-      {ControlRole::CheckBox, QAccessible::CheckBox},     {ControlRole::Radio, QAccessible::RadioButton},
-      {ControlRole::PageTab, QAccessible::PageTab},       {ControlRole::Slider, QAccessible::Slider},
-      {ControlRole::Dial, QAccessible::Dial},             {ControlRole::Combo, QAccessible::ComboBox},
-      {ControlRole::Link, QAccessible::Link},             {ControlRole::StaticText, QAccessible::StaticText},
-      {ControlRole::Picture, QAccessible::Graphic},       {ControlRole::ProgressBar, QAccessible::ProgressBar},
-      {ControlRole::List, QAccessible::List},             {ControlRole::Tree, QAccessible::Tree},
-      {ControlRole::ScrollBar, QAccessible::ScrollBar},
-  };
-  for (const Row& r : kRoles)
+  for (const RoleRow& r : kRoles)
     if (r.ours == role) return r.qt;
   return QAccessible::Client;
 }
@@ -44,6 +54,27 @@ QRect GlobalRect(const QWidget* w, const CRect& r) {
 QString CaptionOf(const CDlgBase& dlg, unsigned id) {
   const CControlBase* c = id ? dlg.FindControl(id) : nullptr;
   return c ? QString::fromStdU16String(c->GetText()) : QString();
+}
+
+// The caption that names a control without one of its own: a text on its row just right
+// of it (a check box's or radio button's caption), else one just above it (a list's).
+QString NearbyCaption(const CDlgBase& dlg, const CRect& r) {
+  const CControlBase* right = nullptr;
+  const CControlBase* above = nullptr;
+  const int height = std::max(1, r.Height());
+  for (const CControlBase* c : dlg.Controls()) {
+    if (c->Role() != ControlRole::StaticText || c->GetText().empty() || !c->Visible() || !c->Shown()) continue;
+    const CRect t = c->GetRect();
+    const int rowGap = std::abs((t.top + t.bottom) / 2 - (r.top + r.bottom) / 2);
+    if (t.left >= r.right - 2 && t.left - r.right < 3 * height + 8 && rowGap < std::max(height, t.Height()) &&
+        (!right || t.left < right->GetRect().left))
+      right = c;
+    if (t.bottom <= r.top + 2 && r.top - t.bottom < 24 && std::abs(t.left - r.left) < 12 &&
+        (!above || t.bottom > above->GetRect().bottom))
+      above = c;
+  }
+  const CControlBase* label = right ? right : above;
+  return label ? QString::fromStdU16String(label->GetText()) : QString();
 }
 
 // The controls a screen reader is shown: all but the decorations, hidden ones included
@@ -136,6 +167,7 @@ class ControlAccessible : public QAccessibleInterface,
           const QString label = CaptionOf(*dlg_, c_->LabelledBy());
           if (!label.isEmpty()) return label;
         }
+        if (own.empty() && c_->Role() != ControlRole::StaticText) return NearbyCaption(*dlg_, c_->GetRect());
         return QString::fromStdU16String(own);
       }
       case QAccessible::Value: {
@@ -393,11 +425,23 @@ QAccessibleInterface* InterfaceOf(CDlgBase& dlg, CControlBase& control) {
 
 }  // namespace
 
+const char* ControlRoleName(ControlRole role) {
+  for (const RoleRow& r : kRoles)
+    if (r.ours == role) return r.name;
+  return "unknown";
+}
+
 void InstallSkinAccessibility() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&SkinAccessibleFactory);
+}
+
+void NameFieldsAfterCaptions(CDlgBase& dlg) {
+  for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->accessibleName().isEmpty() && (w->focusPolicy() & Qt::TabFocus))
+      w->setAccessibleName(NearbyCaption(dlg, CRect::FromQRect(w->geometry())));
 }
 
 void AnnounceFocus(CDlgBase& dlg, CControlBase& control) {

@@ -9,9 +9,17 @@ namespace corvane {
 class CControlBase;
 class CDlgBase;
 
+enum class ControlRole;
+
+// The role's name as screen readers say it ("check box", "slider", ...).
+const char* ControlRoleName(ControlRole role);
+
 // Makes the skinned dialogs and popups known to Qt's accessibility; once, after the
 // application object exists.
 void InstallSkinAccessibility();
+
+// The edit fields of a dialog without a name take the caption beside or above them.
+void NameFieldsAfterCaptions(CDlgBase& dlg);
 
 // Screen readers hear that the focus is on control, or that its value or state changed.
 void AnnounceFocus(CDlgBase& dlg, CControlBase& control);
