@@ -39,6 +39,7 @@ void CCheckFWDlg::InitUI(const CRect&) {
   AddText(kIdImageChecksum, 5, 5, 305, 25, imageChecksum, kTextGrey, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   AddText(kIdDeviceChecksum, 5, 35, 305, 55, u"", kTextGrey, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   auto bar = std::make_unique<CStaticProgressBar>(this, kStaticProgressBarId, Design(40, 60, 390, 64), u"");
+  bar->SetAccessibleName(Gui().Language.Text(kTextSectionFirmware));
   bar->LoadBackgroundImage(u"skins\\progress_bar_nr.png");
   bar->LoadFillImage(u"skins\\progress_bar_ov.png");
   bar->SetMaximum(std::max(1, static_cast<int>(images_.Application.size() / FirmwareFlash::kBlockSize) * 5));

@@ -42,6 +42,7 @@ void CMacroSelectDlg::InitUI(const CRect&) {
   tree->LoadFolderClosedImage(u"skins\\foldr_close.png");
   tree_ = AddControl(0, std::move(tree));
   scroll_ = AddControl(0, std::make_unique<CVScrollBar>(this, kIdTreeScroll, Design(489, 53, 507, 324), u""));
+  scroll_->SetAccessibleName(Gui().Language.Text(kTextMacroTree));
 }
 
 void CMacroSelectDlg::DrawDialog(QPainter& dc, const CRect& client) {

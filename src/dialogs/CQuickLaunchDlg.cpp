@@ -31,6 +31,7 @@ void CQuickLaunchDlg::InitUI(const CRect&) {
   auto browse = std::make_unique<CImageButton>(this, kIdBrowse, Design(380, 52, 412, 84), u"", DT_CENTER);
   browse->LoadNormalImage(u"skins\\Launch_nr.png");
   browse->LoadHoverImage(u"skins\\Launch_ov.png");
+  browse->SetAccessibleName(Gui().Language.Text(kTextQuickLaunchTitle));
   AddControl(0, std::move(browse));
   AddText(kIdPath, 16, 52, 372, 84, u"", kTextWhite, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }

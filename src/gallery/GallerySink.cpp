@@ -46,6 +46,7 @@ QByteArray DescribeControls(const CDlgBase& dlg) {
                               {"enabled", !c->Disabled()},
                               {"caption", Caption(*c)},
                               {"role", QString::fromLatin1(ControlRoleName(c->Role()))},
+                              {"name", QString::fromStdU16String(SpokenName(dlg, *c))},
                               {"decorative", c->Decorative()}});
     }
   }

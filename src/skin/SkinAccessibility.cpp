@@ -161,15 +161,8 @@ class ControlAccessible : public QAccessibleInterface,
   QString text(QAccessible::Text t) const override {
     if (!dlg_) return {};
     switch (t) {
-      case QAccessible::Name: {
-        const std::u16string own = c_->AccessibleName();
-        if (c_->LabelledBy() && own == c_->GetText()) {
-          const QString label = CaptionOf(*dlg_, c_->LabelledBy());
-          if (!label.isEmpty()) return label;
-        }
-        if (own.empty() && c_->Role() != ControlRole::StaticText) return NearbyCaption(*dlg_, c_->GetRect());
-        return QString::fromStdU16String(own);
-      }
+      case QAccessible::Name:
+        return QString::fromStdU16String(SpokenName(*dlg_, *c_));
       case QAccessible::Value: {
         if (const QString shown = CaptionOf(*dlg_, c_->ValueShownBy()); !shown.isEmpty()) return shown;
         if (const std::u16string v = c_->AccessibleValue(); !v.empty()) return QString::fromStdU16String(v);
@@ -424,6 +417,16 @@ QAccessibleInterface* InterfaceOf(CDlgBase& dlg, CControlBase& control) {
 }
 
 }  // namespace
+
+std::u16string SpokenName(const CDlgBase& dlg, const CControlBase& c) {
+  const std::u16string own = c.AccessibleName();
+  if (c.LabelledBy() && own == c.GetText()) {
+    const QString label = CaptionOf(dlg, c.LabelledBy());
+    if (!label.isEmpty()) return label.toStdU16String();
+  }
+  if (own.empty() && c.Role() != ControlRole::StaticText) return NearbyCaption(dlg, c.GetRect()).toStdU16String();
+  return own;
+}
 
 const char* ControlRoleName(ControlRole role) {
   for (const RoleRow& r : kRoles)

@@ -4,6 +4,8 @@
 // are its controls (role, name, value, states and the press, toggle or step actions), and
 // each popup one whose children are its items. Qt's bridge hands the tree to AT-SPI on
 // Linux.
+#include <string>
+
 namespace corvane {
 
 class CControlBase;
@@ -13,6 +15,10 @@ enum class ControlRole;
 
 // The role's name as screen readers say it ("check box", "slider", ...).
 const char* ControlRoleName(ControlRole role);
+
+// The name a screen reader says for control: the owner's, or the caption of the label
+// the owner named, or its own caption, or the caption beside or above it.
+std::u16string SpokenName(const CDlgBase& dlg, const CControlBase& control);
 
 // Makes the skinned dialogs and popups known to Qt's accessibility; once, after the
 // application object exists.

@@ -5,6 +5,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "MainWindowCommandsFixture.h"
 #include "app/CCorvaneDlgControlAccess.h"
@@ -12,6 +17,7 @@
 #include "app/CCorvaneDlgSections.h"
 #include "skin/CCheckButton.h"
 #include "skin/CSliderControl.h"
+#include "gallery/Gallery.h"
 #include "support/ApplyCliHelpers.h"
 
 namespace corvane::testing {
@@ -145,6 +151,29 @@ TEST_F(AccessibleTreeTest, ActionsSendWhatTheMouseSends) {
     EXPECT_EQ(gui, cli.frames);
     EXPECT_FALSE(gui.empty() && c.id != kPointerSpeed);
   }
+}
+
+// Every window and popup of the gallery, in both languages: each control a user can see,
+// but the decorations and empty captions, has a name to be read.
+TEST(AccessibleNames, EveryWindowOfTheGalleryNamesWhatItShows) {
+  TempDataFolder out;
+  ASSERT_GT(RenderGallery(out.Root()), 0);
+  int windows = 0, named = 0;
+  for (const QString& file : QDir(QString::fromStdString(out.Root().string())).entryList({"*-scale1-*.json"})) {
+    QFile f(QString::fromStdString(out.Path(file.toStdString()).string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ++windows;
+    for (const QJsonValue v : QJsonDocument::fromJson(f.readAll()).object()["controls"].toArray()) {
+      const QJsonObject c = v.toObject();
+      if (!c["visible"].toBool() || c["decorative"].toBool()) continue;
+      if (c["role"].toString() == "label" && c["caption"].toString().isEmpty()) continue;
+      EXPECT_FALSE(c["name"].toString().isEmpty()) << file.toStdString() << ": " << c["class"].toString().toStdString()
+                                                   << " " << c["id"].toInt();
+      ++named;
+    }
+  }
+  EXPECT_GT(windows, 50);
+  EXPECT_GT(named, 1000);
 }
 
 }  // namespace
