@@ -572,7 +572,10 @@ void CDlgBase::InstallKeyFilter(QWidget* widget) {
 }
 
 void CDlgBase::keyPressEvent(QKeyEvent* e) {
-  if (focus_ && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && FocusKey(e->key())) return;
+  // Keys an edit field passed on (Enter in a name field) are not the focused control's.
+  const QWidget* field = QApplication::focusWidget();
+  const bool controlHasKeys = focus_ && !(field && field != this && isAncestorOf(field));
+  if (controlHasKeys && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && FocusKey(e->key())) return;
   if (PreTranslateKey(e)) return;
   QDialog::keyPressEvent(e);
 }

@@ -2,7 +2,9 @@
 // focus, and each kind of control acted on by keys as the mouse would act on it.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include "skin/CCheckButton.h"
 #include "skin/CImageButton.h"
@@ -11,6 +13,7 @@
 #include "skin/CStaticText.h"
 #include "skin/FocusOrder.h"
 #include "support/SkinTestSupport.h"
+#include "support/TestTime.h"
 #include "widgets/CComboLightingPopup.h"
 
 namespace corvane::testing {
@@ -95,6 +98,21 @@ TEST_F(KeyboardFocusTest, TabVisitsWhatCanBeUsedInReadingOrderAndKeysActAsTheMou
   Key(dlg.get(), Qt::Key_Down);
   EXPECT_EQ(dlg->FocusControl(), right) << "the group ends there";
   EXPECT_FALSE(other->Selected());
+}
+
+// Enter typed into an edit field (a name being typed) is passed on to the window by the
+// field; it must not press the control that had the focus before the field.
+TEST_F(KeyboardFocusTest, KeysAnEditFieldPassesOnAreNotTheFocusedControls) {
+  auto* check = Add<CCheckButton>(2101u, CRect{10, 10, 26, 26}, u"", DT_LEFT);
+  dlg->SetFocusControl(check);
+  auto* field = new QLineEdit(dlg.get());
+  field->setGeometry(10, 40, 100, 20);
+  field->show();
+  dlg->activateWindow();
+  field->setFocus();
+  ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == field; }));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_FALSE(check->Checked());
 }
 
 TEST_F(KeyboardFocusTest, APopupIsWalkedAndChosenFromByKeys) {
