@@ -28,7 +28,7 @@ int RenderGallery(const std::filesystem::path& dir) {
   for (const char* language : {"en", "zh"}) {
     for (const Scale scale : {Scale{1.0f, "1"}, Scale{1.5f, "1.5"}, Scale{2.0f, "2"}}) {
       auto ctx = MakeGalleryContext(data.path().toStdString(), language, scale.value);
-      const GallerySink sink{[&](const QString& name, const QImage& image, const QByteArray& controls) {
+      GallerySink sink{[&](const QString& name, const QImage& image, const QByteArray& controls) {
         const QString base = QString("%1-scale%2-%3").arg(name, scale.text, language);
         const auto path = dir / (base + ".png").toStdString();
         if (image.isNull() || !image.save(QString::fromStdString(path.string()))) {
@@ -44,6 +44,7 @@ int RenderGallery(const std::filesystem::path& dir) {
           failed = true;
         }
       }};
+      sink.focusShots = scale.value == 1.0f;
       RenderControlPages(ctx->App, ctx->Gui, sink);
       RenderPopups(ctx->App, ctx->Gui, sink);
       RenderDialogs(ctx->App, ctx->Gui, sink);

@@ -23,8 +23,10 @@ struct GallerySink {
   std::function<void(const QString& name, const QImage& image, const QByteArray& controls)> Write;
 
   void operator()(const QString& name, const QImage& image) const { Write(name, image, {}); }
-  // Initialises the window if needed, then writes its picture and its control list.
+  // Initialises the window if needed, then writes its picture and its control list; with
+  // focusShots, also NAME-focus: the keyboard's focus ring on the window's first control.
   void Window(const QString& name, CDlgBase& dlg) const;
+  bool focusShots = false;
 };
 
 // The controls of a window as JSON: id, class, rectangle in window pixels, visible,

@@ -57,6 +57,14 @@ QByteArray DescribeControls(const CDlgBase& dlg) {
 void GallerySink::Window(const QString& name, CDlgBase& dlg) const {
   dlg.EnsureInitialized();
   Write(name, dlg.grab().toImage(), DescribeControls(dlg));
+  if (!focusShots) return;
+  // The first control Tab reaches (an edit field first is passed over), then the window
+  // as it was.
+  for (std::size_t tries = 0; tries < dlg.Controls().size() && !dlg.FocusControl(); ++tries)
+    if (!dlg.MoveFocus(true)) break;
+  if (!dlg.FocusControl()) return;
+  Write(name + "-focus", dlg.grab().toImage(), {});
+  dlg.SetFocusControl(nullptr);
 }
 
 }  // namespace corvane
