@@ -13,7 +13,9 @@
 
 namespace corvane::cli {
 
-enum ExitCode { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
+// kExitSavedForTheMouse: the change is saved but the mouse was not there to take it; it
+// is sent when the mouse is next reached (by corvanectl or the window).
+enum ExitCode { kExitOk = 0, kExitRefused = 1, kExitUsage = 2, kExitSavedForTheMouse = 3 };
 
 struct GlobalOptions {
   std::string dataDir;                     // --data-dir, else CORVANE_DATA_DIR, else the default folder

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "base/TextUtil.h"
+#include "lang/LanguageEntries.h"
 #include "session/ConfigSave.h"
 #include "session/UploadIncompleteMarker.h"
 
@@ -12,10 +13,8 @@ std::unique_ptr<UploadSession> UploadSession::Open(CliContext& ctx, int& exitCod
   std::unique_ptr<UploadSession> s(new UploadSession(ctx));
   s->session_ = OpenDeviceSession(ctx, exitCode);
   if (!s->session_) return nullptr;
-  if (!s->session_->Link().MouseReachable()) {
-    exitCode = RefuseNoDevice(ctx);
-    return nullptr;
-  }
+  // Without the mouse the command still changes the profile: the upload then finds no
+  // mouse, and the change is saved and marked for the next upload (ApplyAndSave).
   s->rebuildSlots_ = RebuildDeviceShadow(*ctx.app, s->state_);
   s->marker_.emplace(ctx.app->DataFolder, kDataFolderLockWait);
   s->marker_->ResendAllIfMarked(s->state_);
@@ -32,9 +31,13 @@ int UploadSession::ApplyAndSave() {
   if (!marker_->Record(result.Complete()))
     ctx_.err << "corvanectl: the data folder could not record whether the upload is complete\n";
   if (result.Outcome == UploadOutcome::DeviceNotConnected) {
-    // The mouse left after the session opened: the change is saved for its return.
-    WritePendingSave(ctx_, state_);
-    return RefuseNoDevice(ctx_);
+    // No mouse, or it left after the session opened: the change is saved for its return,
+    // and the marker above has the next upload send everything.
+    if (const int saved = WritePendingSave(ctx_, state_); saved != kExitOk) return saved;
+    const std::u16string& text = ctx_.app->Language.Text(kTextDeviceNotConnected);
+    ctx_.err << "corvanectl: " << (text.empty() ? std::string("The mouse is not connected.") : Utf8(text))
+             << " The change is saved and is sent when the mouse is connected.\n";
+    return kExitSavedForTheMouse;
   }
   std::vector<int> dropped = rebuildSlots_.DroppedButtons;
   dropped.insert(dropped.end(), result.Slots.DroppedButtons.begin(), result.Slots.DroppedButtons.end());

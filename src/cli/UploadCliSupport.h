@@ -18,8 +18,8 @@ namespace corvane::cli {
 
 class UploadSession {
  public:
-  // Opens the device session and refuses (text 156) when the mouse cannot be reached;
-  // nullptr then, with exitCode telling how the command ends.
+  // Opens the device session, with or without the mouse; nullptr (exitCode telling how
+  // the command ends) only when no session can be had (an unwritable trace, say).
   static std::unique_ptr<UploadSession> Open(CliContext& ctx, int& exitCode);
 
   DeviceSession& Session() { return *session_; }
@@ -30,8 +30,9 @@ class UploadSession {
   int RefuseEffect(const CommandEffect& effect, const std::string& fallback) const;
 
   // Runs the upload and writes the pending save. Exit 0 when the mouse took everything;
-  // otherwise 1 with one line per frame or macro it did not take, and per macro button
-  // disabled because its macro is no longer in the library.
+  // 3 when no mouse was there (the change is saved and sent at the next upload); otherwise
+  // 1 with one line per frame or macro it did not take, and per macro button disabled
+  // because its macro is no longer in the library.
   int ApplyAndSave();
 
  private:

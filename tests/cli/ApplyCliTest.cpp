@@ -44,9 +44,9 @@ TEST(ApplyCli, ProfileSelectSendsTheDifferences) {
   EXPECT_EQ(hidden.run.err, "corvanectl: profile 4 is not in the profile list; add it first\n");
   EXPECT_EQ(RunOnSimulatedMouse(folder, {"profile", "select", "5"}).run.status, 2);
   EXPECT_EQ(ShowValue(folder, "profile"), "0");
-  // Without a mouse nothing changes.
-  EXPECT_EQ(RunOnSimulatedMouse(folder, {"profile", "select", "1"}, "").run.status, 1);
-  EXPECT_EQ(ShowValue(folder, "profile"), "0");
+  // Without a mouse the choice is kept for the mouse's return (exit 3), as in the window.
+  EXPECT_EQ(RunOnSimulatedMouse(folder, {"profile", "select", "1"}, "").run.status, 3);
+  EXPECT_EQ(ShowValue(folder, "profile"), "1");
 }
 
 }  // namespace

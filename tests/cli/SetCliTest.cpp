@@ -93,16 +93,29 @@ TEST(SetCli, BadInputChangesNothing) {
 
 TEST(SetCli, MouseThatCannotBeReachedOrDoesNotAnswer) {
   TempDataFolder folder;
+  // Without a mouse the change is kept, as the window keeps it: saved, marked for the next
+  // upload, and told apart from success and failure by exit 3.
   const auto none = RunOnSimulatedMouse(folder, {"set", "polling=125"}, "");
-  EXPECT_EQ(none.run.status, 1);
-  EXPECT_EQ(none.run.err, testing::NotConnectedError(folder));
-  EXPECT_EQ(ShowValue(folder, "polling"), "1000");
+  EXPECT_EQ(none.run.status, 3);
+  const std::string notConnected = testing::NotConnectedError(folder);
+  EXPECT_EQ(none.run.err, notConnected.substr(0, notConnected.size() - 1) +
+                              " The change is saved and is sent when the mouse is connected.\n");
+  EXPECT_TRUE(none.frames.empty());
+  EXPECT_EQ(ShowValue(folder, "polling"), "125");
+  EXPECT_TRUE(std::filesystem::exists(folder.Root() / "upload-incomplete"));
+  // The mouse back: the next upload sends every group, the polling rate among them, and
+  // the marker goes.
+  const auto back = RunOnSimulatedMouse(folder, {"set", "pointer.speed=5"});
+  EXPECT_EQ(back.run.status, 0) << back.run.err;
+  EXPECT_GT(back.frames.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Root() / "upload-incomplete"));
 
   // The mouse never acknowledges: four attempts, exit 1 and a message.
+  TempDataFolder silent;
   SimState state;
   state.faults.noAck = true;
-  testing::WriteSimState(folder, state);
-  const auto r = RunOnSimulatedMouse(folder, {"set", "polling=125"});
+  testing::WriteSimState(silent, state);
+  const auto r = RunOnSimulatedMouse(silent, {"set", "polling=125"});
   EXPECT_EQ(r.run.status, 1);
   EXPECT_EQ(r.run.err, "corvanectl: the mouse did not acknowledge CmdPollingRate (packet 0x01)\n");
   EXPECT_EQ(r.frames.size(), 4u);
