@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,13 +196,14 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& folder, std::string_vie
     if (!fileName.empty() && name.rfind(std::string(fileName) + std::string(kTempMarker), 0) != 0) continue;
     std::error_code typeEc;
     if (!entry.is_regular_file(typeEc) || entry.is_symlink(typeEc)) continue;
-    // A program that is still running may be writing this one right now.
-    const std::string digits = name.substr(name.rfind(kTempMarker) + kTempMarker.size());
-    const long pid = std::strtol(digits.c_str(), nullptr, 10);
-    if (pid > 0 && pid != static_cast<long>(::getpid()) && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
-      continue;
-    std::error_code removeEc;
-    if (std::filesystem::remove(entry.path(), removeEc)) ++removed;
+    // A writer holds a lock on its temporary file from creating it until it has its
+    // final name: a file nobody holds is left over, whatever became of its writer (a
+    // zombie, or a process id used again, still looks alive). It goes while this holds
+    // the lock, so no writer can take it up meanwhile.
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(entry.path().c_str()) == 0) ++removed;
+    ::close(fd);
   }
   return removed;
 }
@@ -220,11 +222,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     SetReason(reason, S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file");
     return false;
   }
-  std::filesystem::path tmp = target;
-  tmp += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0644);
+  // The temporary file is locked from its creation until it has its final name, so a
+  // start that cleans leftovers (RemoveLeftoverTempFiles) leaves it alone. A cleaner that
+  // took it between the creation and the lock has unlinked it: then another is made.
+  std::filesystem::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    tmp = target;
+    tmp += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0644);
+    if (fd < 0) {
+      SetReason(reason, ErrnoText(errno));
+      return false;
+    }
+    struct stat made {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0 || made.st_nlink == 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
   if (fd < 0) {
-    SetReason(reason, ErrnoText(errno));
+    SetReason(reason, "the temporary file was taken away");
     return false;
   }
   bool ok = WriteAll(fd, bytes);
@@ -233,16 +251,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ok = false;
     error = errno;
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
+  // Renamed while still locked; what was written is on the disk (fsync) by then.
   if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
     ok = false;
     error = errno;
   }
+  if (!ok) ::unlink(tmp.c_str());
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
-    ::unlink(tmp.c_str());
     SetReason(reason, ErrnoText(error));
     return false;
   }

@@ -113,8 +113,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 std::filesystem::path ResolveFileLinks(const std::filesystem::path& path);
 // True for a name WriteFileAtomically gives its temporary files.
 bool IsLeftoverTempName(std::string_view name);
-// Removes the temporary files a killed save left in folder (those of programs no longer
-// running), only those of fileName when it is given; returns how many went.
+// Removes the temporary files a killed save left in folder (those no writer holds a lock
+// on), only those of fileName when it is given; returns how many went.
 int RemoveLeftoverTempFiles(const std::filesystem::path& folder, std::string_view fileName = {});
 
 }  // namespace corvane

@@ -1,6 +1,10 @@
 // Where a save may write: only regular files, through symbolic links to their targets,
 // keeping the file's permissions; and which temporary files a start may remove.
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,24 +79,49 @@ TEST(AtomicWrite, KeepsTheFilesPermissions) {
   EXPECT_EQ(fs::status(folder.Path("private.ini")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(AtomicWrite, LeftoverTempFilesOfEndedProgramsAreRemoved) {
+TEST(AtomicWrite, LeftoverTempFilesNoWriterHoldsAreRemoved) {
   TempDataFolder folder;
-  // pid 1 is always running; a pid above the system's limit never is.
-  const std::string live = "config.ini.tmp1-0";
+  // A writer holds a lock on its temporary file; the process id in the name says nothing
+  // (pid 1 is always running, a zombie's or a reused id looks alive too).
+  const std::string held = "config.ini.tmp1-0";
+  const std::string liveButFree = "config.ini.tmp1-1";
   const std::string own = "config.ini.tmp" + std::to_string(::getpid()) + "-3";
   const std::string gone = "default1.psf.tmp2147483000-12";
   const std::string goneOther = "notes.txt.tmp2147483000-1";
-  for (const std::string& name : {live, own, gone, goneOther, std::string("x.tmp12"), std::string("x.tmp-1"),
-                                  std::string("x.tmpa-1"), std::string(".tmp5-1")})
+  for (const std::string& name : {held, liveButFree, own, gone, goneOther, std::string("x.tmp12"),
+                                  std::string("x.tmp-1"), std::string("x.tmpa-1"), std::string(".tmp5-1")})
     folder.PutBytes(name, "partial");
   fs::create_directories(folder.Path("dir.tmp2147483000-2"));
+  const int writer = ::open(folder.Path(held).c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   EXPECT_EQ(RemoveLeftoverTempFiles(folder.Root(), "default1.psf"), 1);
   EXPECT_FALSE(folder.Exists(gone));
-  EXPECT_EQ(RemoveLeftoverTempFiles(folder.Root()), 2);
-  EXPECT_FALSE(folder.Exists(own));  // an earlier program that had this process's pid
-  EXPECT_FALSE(folder.Exists(goneOther));
+  EXPECT_EQ(RemoveLeftoverTempFiles(folder.Root()), 3);
+  for (const std::string& removed : {liveButFree, own, goneOther}) EXPECT_FALSE(folder.Exists(removed)) << removed;
   for (const char* kept : {"config.ini.tmp1-0", "x.tmp12", "x.tmp-1", "x.tmpa-1", ".tmp5-1", "dir.tmp2147483000-2"})
     EXPECT_TRUE(folder.Exists(kept)) << kept;
+  // Its writer ended: nobody holds it now.
+  ::close(writer);
+  EXPECT_EQ(RemoveLeftoverTempFiles(folder.Root()), 1);
+  EXPECT_FALSE(folder.Exists(held));
+}
+
+// A writer whose fresh temporary file a cleaner took away before it could lock it makes
+// another and still writes the file.
+TEST(AtomicWrite, AWriteSurvivesACleanerRunningBesideIt) {
+  TempDataFolder folder;
+  std::atomic<bool> stop{false};
+  std::thread cleaner([&] {
+    while (!stop) RemoveLeftoverTempFiles(folder.Root());
+  });
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = "value " + std::to_string(i);
+    ASSERT_TRUE(WriteFileAtomically(folder.Path("config.ini"), text)) << i;
+    EXPECT_EQ(folder.Bytes("config.ini"), text);
+  }
+  stop = true;
+  cleaner.join();
 }
 
 TEST(DamagedText, IsDecodedFromWhatEditorsSave) {
