@@ -29,4 +29,24 @@ void ForgetWhatTheMouseHolds(DeviceUploadState& state) {
   state.Dirty.SensorOptionsDirty = 1;
 }
 
+void KeepShadowOfPendingGroups(const DeviceShadow& before, DeviceUploadState& state) {
+  DeviceShadow& shadow = state.Shadow;
+  const DeviceDirtyFlags& dirty = state.Dirty;
+  if (dirty.ButtonsDirty) {
+    shadow.Buttons = before.Buttons;
+    shadow.Macros = before.Macros;
+  }
+  if (dirty.PerformanceDirty) {
+    shadow.Dpi = before.Dpi;
+    shadow.Colours = before.Colours;
+    shadow.Polling = before.Polling;
+    shadow.Lift = before.Lift;
+    shadow.Debounce = before.Debounce;
+    shadow.Lighting = before.Lighting;
+  }
+  if (dirty.PowerDirty) shadow.Power = before.Power;
+  if (dirty.MotionWakeupDirty) shadow.MotionWakeup = before.MotionWakeup;
+  if (dirty.SensorOptionsDirty) shadow.SensorOptions = before.SensorOptions;
+}
+
 }  // namespace corvane

@@ -22,4 +22,9 @@ struct DeviceUploadState {
 // nothing the profile builds (the mouse may hold any part of an earlier upload, or none).
 void ForgetWhatTheMouseHolds(DeviceUploadState& state);
 
+// The shadow of each group with a change still to send put back as it was before a
+// rebuild: the rebuild takes the profile as what the mouse holds, which for such a group
+// is not so yet, and the upload would then send nothing of the change.
+void KeepShadowOfPendingGroups(const DeviceShadow& before, DeviceUploadState& state);
+
 }  // namespace corvane

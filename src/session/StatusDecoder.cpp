@@ -90,15 +90,20 @@ void StatusDecoder::ApplyFields(StatusEvents& ev) {
     values_.ChargeState = 0;
   }
 
+  // A report says what the mouse holds now; where the window has a change of that group
+  // still to send, the report is older than the change and does not undo it.
+  const bool performancePending = upload_.Dirty.PerformanceDirty != 0;
+  const bool powerPending = upload_.Dirty.PowerDirty != 0;
+
   // Polling rate, decoded for the role.
-  if (f.PollingIndex != p.PollingRateValue[0]) {
+  if (!performancePending && f.PollingIndex != p.PollingRateValue[0]) {
     p.PollingRateValue = {static_cast<std::uint8_t>(f.PollingIndex), 0, 0};
     p.SetPollingRateName(PollingRateOf(f.PollingIndex).ReportName);
     changed = true;
   }
 
   // Lighting mode. A mode past the per-mode tables is not taken.
-  if (f.LightingMode != p.Lighting1ModeValue[0] && f.LightingMode <= kLastMode) {
+  if (!performancePending && f.LightingMode != p.Lighting1ModeValue[0] && f.LightingMode <= kLastMode) {
     const bool named = InRange(f.LightingMode, kFirstNamedMode, kLastNamedMode);
     p.SetLighting1Name(ctx_.Language.Text(named ? kTextLightingFirst + f.LightingMode - 1 : kTextLightingOff));
     p.Lighting1ModeValue = {static_cast<std::uint8_t>(f.LightingMode), 0, 0};
@@ -128,30 +133,33 @@ void StatusDecoder::ApplyFields(StatusEvents& ev) {
 
   // Move-lighting on or off.
   const int move = p.GetMoveLightingOnOffMode();
-  if ((f.MoveLighting == 0 && move == 1) || (f.MoveLighting != 0 && move == 0)) {
+  if (!powerPending && ((f.MoveLighting == 0 && move == 1) || (f.MoveLighting != 0 && move == 0))) {
     p.SetMoveLightingOnOffMode(f.MoveLighting != 0 ? 1 : 0);
     changed = true;
   }
 
   // Power-down and lighting-off times, each only when in range.
-  if (InRange(f.PowerDownTime, kMinReportedTime, kMaxReportedTime) && f.PowerDownTime != p.GetPowerDownTime()) {
+  if (!powerPending && InRange(f.PowerDownTime, kMinReportedTime, kMaxReportedTime) &&
+      f.PowerDownTime != p.GetPowerDownTime()) {
     p.SetPowerDownTime(f.PowerDownTime);
     changed = true;
   }
-  if (InRange(f.LightingOffTime, kMinReportedTime, kMaxReportedTime) && f.LightingOffTime != p.GetRgbOffTime()) {
+  if (!powerPending && InRange(f.LightingOffTime, kMinReportedTime, kMaxReportedTime) &&
+      f.LightingOffTime != p.GetRgbOffTime()) {
     p.SetRgbOffTime(f.LightingOffTime);
     changed = true;
   }
 
   // Colour: the one-colour effect's colour, shared with the first slot of the cycle.
-  if (f.Colour != p.Lighting1FixedColor[kSolidMode][0]) {
+  if (!performancePending && f.Colour != p.Lighting1FixedColor[kSolidMode][0]) {
     p.Lighting1FixedColor[kSolidMode][0] = f.Colour;
     p.Lighting1FixedColor[kCycleMode][0] = f.Colour;
     changed = true;
   }
 
   // Speed level 1..3, stored as 0..2.
-  if (InRange(f.Speed, kMinReportedSpeed, kMaxReportedSpeed) && f.Speed - 1 != p.Lighting1Speed[kCycleMode]) {
+  if (!performancePending && InRange(f.Speed, kMinReportedSpeed, kMaxReportedSpeed) &&
+      f.Speed - 1 != p.Lighting1Speed[kCycleMode]) {
     for (std::size_t m = 0; m < kModesTakingSpeed; ++m) p.Lighting1Speed[m] = static_cast<std::uint8_t>(f.Speed - 1);
     changed = true;
   }
@@ -161,8 +169,11 @@ void StatusDecoder::ApplyFields(StatusEvents& ev) {
     ev.ShowOsd = true;
     ev.RefreshView = true;
     upload_.ConfigSavePending = 1;
-    // The mouse holds these values already: nothing is to be sent back.
+    // The mouse holds these values already: nothing is to be sent back, but a change of
+    // the window's own that is still to be sent stays to be sent.
+    const DeviceShadow before = upload_.Shadow;
     RebuildDeviceShadow(ctx_, upload_);
+    KeepShadowOfPendingGroups(before, upload_);
   }
 }
 

@@ -164,6 +164,36 @@ TEST_F(StatusDecoding, EachFieldIsApplied) {
   }
 }
 
+// A change made in the window and not yet sent meets a report of the mouse's older state
+// (a report for the DPI button, say, that carries every field): the change stays in the
+// profile and the next upload still sends it.
+TEST_F(StatusDecoding, AReportDoesNotUndoAChangeStillToBeSent) {
+  Profile().SetPowerDownTime(7);
+  Profile().SetPollingRateName(u"500HZ");
+  Profile().PollingRateValue = {2, 0, 0};
+  state.Dirty.PowerDirty = 1;
+  state.Dirty.PerformanceDirty = 1;
+  Bytes report = InLine();
+  report[2] = 3;  // the DPI button was pressed meanwhile: that is taken
+  const StatusEvents ev = Decode(report);
+  EXPECT_TRUE(ev.Changed);
+  EXPECT_EQ(Profile().CurrentDPILevel, 3);
+  EXPECT_EQ(Profile().GetPowerDownTime(), 7);
+  EXPECT_EQ(Profile().PollingRateValue[0], 2);
+
+  backend.ops.clear();
+  Apply();
+  bool power = false, polling = false;
+  // "09 <command> <number> 01 <checksum> <payload...>": the power frame's first payload
+  // byte is the sleep time, the polling frame's the rate's code (500 Hz: 02).
+  for (const std::string& f : Frames()) {
+    power = power || (f.rfind("09 07", 0) == 0 && f.substr(15, 2) == "07");
+    polling = polling || (f.rfind("09 04", 0) == 0 && f.substr(15, 2) == "02");
+  }
+  EXPECT_TRUE(power) << "the new sleep time reaches the mouse";
+  EXPECT_TRUE(polling) << "the new polling rate reaches the mouse";
+}
+
 TEST_F(StatusDecoding, OutOfRangeFieldsAreIgnoredOneByOne) {
   Bytes r = InLine();
   r[StatusReport::kDpiLevelOffset] = 4;
