@@ -144,7 +144,9 @@ TEST_F(SoakTest, ReportsAndChangesForMinutesLeaveNothingBehind) {
   EXPECT_LE(end.timers, start.timers + 2) << "the save and connection timers may be armed at the end";
   // A leak of a few bytes per report would be megabytes by now. (ThreadSanitizer's own
   // bookkeeping grows with the run.)
-  if (!kThreadSanitizer) EXPECT_LT(end.rssKiB - start.rssKiB, 8 * 1024);
+  if (!kThreadSanitizer) {
+    EXPECT_LT(end.rssKiB - start.rssKiB, 8 * 1024);
+  }
 
   // The mouse holds the last change of each setting.
   const ProfileRecord& p = Current();
