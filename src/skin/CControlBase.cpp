@@ -51,6 +51,8 @@ bool CControlBase::ClickAtCentre() {
 }
 
 bool CControlBase::OnKey(int key) {
+  if (const auto value = NumericValue())
+    if (const auto to = SteppedByKey(key, *value); to && SetValueByUser(*to)) return true;
   if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   return ClickAtCentre();
 }

@@ -60,8 +60,10 @@ class CControlBase {
 
   // Keyboard. Whether Tab stops at the control (pictures and captions it passes).
   virtual bool TakesFocus() const { return true; }
-  // The focused control's answer to a key other than Tab; true: taken. By default Space
-  // and Enter click the control at its centre, as the mouse would.
+  // The focused control's answer to a key other than Tab; true: taken. By default the
+  // arrows, Page Up/Down, Home and End step a control that takes a value from the user
+  // (SetValueByUser), and Space and Enter click the control at its centre, as the mouse
+  // would.
   virtual bool OnKey(int key);
   // A value chosen by the user other than with the mouse (a key, a screen reader): the
   // control takes it within its range and its owner hears of it as of a click there.
@@ -114,6 +116,18 @@ class CControlBase {
   virtual ControlRole DefaultRole() const { return ControlRole::Button; }
   // A click at the control's centre: press and release, as the mouse gives them.
   bool ClickAtCentre();
+  // SetValueByUser of a control whose value is current: value held to its range, set
+  // (the control's own setter), redrawn and reported as a click there.
+  template <class Set>
+  bool ChooseValue(int value, int current, Set&& set) {
+    const ControlValue range = NumericValue().value_or(ControlValue{});
+    const int v = value < range.minimum ? range.minimum : value > range.maximum ? range.maximum : value;
+    if (disabled_ || v == current) return true;
+    set(v);
+    Invalidate();
+    Notify(kNotifyClick, static_cast<WPARAM>(v));
+    return true;
+  }
   GuiState& Gui() const { return parent_->Gui(); }
   float Scale() const;
   LRESULT Notify(LPARAM code, WPARAM wParam = 0) { return SendTo(id_, code, wParam); }

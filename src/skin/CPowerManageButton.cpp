@@ -93,20 +93,7 @@ bool CPowerManageButton::OnLButtonUp(unsigned, int x, int y) {
   return true;
 }
 
-bool CPowerManageButton::OnKey(int key) {
-  const auto to = SteppedByKey(key, *NumericValue());
-  return to && SetValueByUser(*to);
-}
-
-bool CPowerManageButton::SetValueByUser(int value) {
-  const ControlValue range = *NumericValue();
-  const int v = std::clamp(value, range.minimum, range.maximum);
-  if (disabled_ || v == level_) return true;
-  level_ = v;
-  Invalidate();
-  Notify(kNotifyClick, static_cast<WPARAM>(level_));
-  return true;
-}
+bool CPowerManageButton::SetValueByUser(int value) { return ChooseValue(value, level_, [this](int v) { level_ = v; }); }
 
 void CPowerManageButton::ReleaseImages() {
   for (auto& img : levels_) img.Release();

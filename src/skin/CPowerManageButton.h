@@ -27,8 +27,7 @@ class CPowerManageButton : public CControlBase {
   int SectorAt(int x, int y) const;
 
   void Draw(QPainter& dc, CRect clip) override;
-  // Arrows choose the next or previous level, as a click on its sector does.
-  bool OnKey(int key) override;
+  // A level chosen by key or screen reader, as a click on its sector chooses it.
   bool SetValueByUser(int value) override;
   std::optional<ControlValue> NumericValue() const override { return ControlValue{level_, 1, static_cast<int>(levels_.size())}; }
  protected:

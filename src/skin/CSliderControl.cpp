@@ -109,20 +109,7 @@ bool CSliderControl::OnLButtonUp(unsigned, int x, int y) {
   return true;
 }
 
-bool CSliderControl::OnKey(int key) {
-  const auto to = SteppedByKey(key, *NumericValue());
-  return to && SetValueByUser(*to);
-}
-
-bool CSliderControl::SetValueByUser(int value) {
-  const ControlValue range = *NumericValue();
-  const int v = std::clamp(value, range.minimum, range.maximum);
-  if (disabled_ || v == current_) return true;
-  SetCurrentStop(v);
-  Invalidate();
-  Notify(kNotifyClick, static_cast<WPARAM>(current_));
-  return true;
-}
+bool CSliderControl::SetValueByUser(int value) { return ChooseValue(value, current_, [this](int v) { SetCurrentStop(v); }); }
 
 void CSliderControl::ReleaseImages() { thumb_img_.Release(); }
 

@@ -28,9 +28,7 @@ class CSliderControl : public CControlBase {
   bool Dragging() const { return dragging_; }
 
   void Draw(QPainter& dc, CRect clip) override;
-  // Arrows move one stop, Page Up and Page Down ten, Home and End to the ends; the owner
-  // hears of the new stop as of a click there.
-  bool OnKey(int key) override;
+  // A stop chosen by key or screen reader, reported as a click there.
   bool SetValueByUser(int value) override;
   std::optional<ControlValue> NumericValue() const override {
     return ControlValue{current_, 0, std::max(0, static_cast<int>(stops_.size()) - 1)};

@@ -87,20 +87,7 @@ bool CVerticalSliderControl::OnLButtonUp(unsigned, int x, int y) {
   return true;
 }
 
-bool CVerticalSliderControl::OnKey(int key) {
-  const auto to = SteppedByKey(key, *NumericValue());
-  return to && SetValueByUser(*to);
-}
-
-bool CVerticalSliderControl::SetValueByUser(int value) {
-  const ControlValue range = *NumericValue();
-  const int v = std::clamp(value, range.minimum, range.maximum);
-  if (disabled_ || v == value_) return true;
-  value_ = v;
-  Invalidate();
-  Notify(kNotifyClick, static_cast<WPARAM>(value_));
-  return true;
-}
+bool CVerticalSliderControl::SetValueByUser(int value) { return ChooseValue(value, value_, [this](int v) { value_ = v; }); }
 
 CDPIValueShowControl::CDPIValueShowControl(ControlHost* parent, unsigned id, CRect rect, std::u16string text,
                                            int stopCount, int topMargin, int bottomMargin, bool visible, bool shown,

@@ -41,9 +41,7 @@ class CVerticalSliderControl : public CVerticalBarBase {
                          int topMargin, int bottomMargin, bool visible = true, bool shown = true,
                          bool disabled = false);
   bool Dragging() const { return dragging_; }
-  // Up and Right raise the bar one step, Down and Left lower it, Page Up and Page Down ten,
-  // Home and End to the ends; the owner hears of it as of a click there.
-  bool OnKey(int key) override;
+  // A step chosen by key or screen reader (Up raises the bar), reported as a click there.
   bool SetValueByUser(int value) override;
 
   bool OnMouseMove(unsigned flags, int x, int y) override;
