@@ -10,7 +10,7 @@ find_package(PNG REQUIRED)
 # Captions come from the language table; nothing else of the program is seen here.
 corvane_library(corvane_skin skin
   SOURCES CBattery.cpp CCheckButton.cpp CColorSelectButton.cpp CColorSelectCheckButton.cpp
-          CComboButton.cpp CControlBase.cpp ControlRouter.cpp FocusOrder.cpp SkinAccessibility.cpp CDPIRadioButton.cpp CDlgBase.cpp DialogTimer.cpp CImageButton.cpp
+          CComboButton.cpp CControlBase.cpp ControlRouter.cpp FocusOrder.cpp SkinAccessibility.cpp CDPIRadioButton.cpp CDlgBase.cpp CDlgBaseFocus.cpp DialogTimer.cpp CImageButton.cpp
           CImagePopup.cpp CLinkButton.cpp CPowerManageButton.cpp CRadioButton.cpp CRadioButtonBase.cpp
           CRowList.cpp CSliderControl.cpp CStaticImage.cpp CStaticProgressBar.cpp CStaticText.cpp
           CTabControl.cpp CTablePopup.cpp CVScrollBar.cpp CVerticalSliderControl.cpp CWndPopup.cpp
