@@ -23,14 +23,18 @@ std::string Slurp(const std::filesystem::path& path) {
 }  // namespace
 
 CliRun RunCorvanectl(const std::filesystem::path& dataDir, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{CORVANECTL_PATH, "--data-dir", dataDir.string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv);
+}
+
+CliRun RunProgram(std::vector<std::string> argv) {
   static std::atomic<int> counter{0};
   const auto base = std::filesystem::temp_directory_path() /
                     ("corvanectl-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   const std::string outPath = base.string() + ".out";
   const std::string errPath = base.string() + ".err";
 
-  std::vector<std::string> argv{CORVANECTL_PATH, "--data-dir", dataDir.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
@@ -43,7 +47,7 @@ CliRun RunCorvanectl(const std::filesystem::path& dataDir, const std::vector<std
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   CliRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   }

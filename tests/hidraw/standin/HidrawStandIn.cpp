@@ -1,0 +1,241 @@
+// The kernel's hidraw nodes played by the simulated mouse, for a corvanectl linked with
+// --wrap of open, ioctl, read and close: the program's own hidraw backend runs unchanged
+// and meets, below its system calls, what the kernel would give it.
+//
+// /dev/hidrawN is the N-th interface the simulated devices list (CORVANE_STANDIN_ROLES,
+// with the state file CORVANE_STANDIN_STATE). An open node is one end of a SOCK_SEQPACKET
+// pair: a thread copies each input report the simulated interface produces into the other
+// end, so a read returns one report and poll() is the kernel's own; when the device goes
+// away that end is shut, poll() reports the hang-up and read() fails with ENODEV. The
+// feature ioctls are decoded with <linux/hidraw.h>: HIDIOCSFEATURE(len) and
+// HIDIOCGFEATURE(len) take the buffer of len bytes with the report number in byte 0, as
+// the kernel does; HIDIOCGRAWINFO, HIDIOCGRDESCSIZE and HIDIOCGRDESC answer from the
+// interface. Anything else of the 'H' type is EINVAL; a request whose length is not the
+// interface's feature report length fails with EINVAL, so a backend that encodes the wrong
+// length or drops the report number meets a refusal, not a quiet success.
+#include <fcntl.h>
+#include <linux/hidraw.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "device/sim/SimBackend.h"
+#include "session/DeviceSession.h"
+#include "hidraw/standin/StandInDescriptor.h"
+
+extern "C" {
+int __real_open(const char* path, int flags, ...);
+int __real_open64(const char* path, int flags, ...);
+int __real_ioctl(int fd, unsigned long request, ...);
+ssize_t __real_read(int fd, void* buffer, size_t count);
+int __real_close(int fd);
+}
+
+namespace corvane {
+namespace {
+
+struct Node {
+  std::unique_ptr<HidHandle> handle;
+  HidInterfaceInfo info;
+  int peer = -1;  // the stand-in's end of the pair
+  std::thread pump;
+  std::atomic<bool> gone{false};
+};
+
+struct StandIn {
+  std::unique_ptr<SimBackend> sim;
+  std::vector<HidInterfaceInfo> interfaces;
+};
+
+// The program's descriptors of open nodes. Apart from the simulated devices, which are
+// made at the first open of a node: every close passes here, the devices' own too.
+std::mutex gLock;
+std::map<int, std::shared_ptr<Node>> gOpen;
+
+StandIn& Instance() {
+  static StandIn* standIn = [] {
+    auto* s = new StandIn;
+    SimOptions options;
+    const char* roles = std::getenv("CORVANE_STANDIN_ROLES");
+    if (const auto parsed = ParseSimulatedRoles(roles ? roles : "wired")) options.roles = *parsed;
+    if (const char* state = std::getenv("CORVANE_STANDIN_STATE")) options.stateFile = state;
+    s->sim = std::make_unique<SimBackend>(options);
+    s->interfaces = s->sim->Enumerate();
+    return s;
+  }();
+  return *standIn;
+}
+
+std::shared_ptr<Node> NodeOf(int fd) {
+  std::lock_guard<std::mutex> g(gLock);
+  const auto it = gOpen.find(fd);
+  return it == gOpen.end() ? nullptr : it->second;
+}
+
+// "/dev/hidraw12" -> 12; -1 for any other path.
+int NodeNumber(const char* path) {
+  constexpr char kPrefix[] = "/dev/hidraw";
+  if (!path || std::strncmp(path, kPrefix, sizeof kPrefix - 1) != 0) return -1;
+  const char* digits = path + sizeof kPrefix - 1;
+  if (!*digits) return -1;
+  int n = 0;
+  for (const char* p = digits; *p; ++p) {
+    if (*p < '0' || *p > '9') return -1;
+    n = n * 10 + (*p - '0');
+  }
+  return n;
+}
+
+int OpenNode(int number, int flags) {
+  StandIn& s = Instance();
+  if (number < 0 || static_cast<std::size_t>(number) >= s.interfaces.size()) {
+    errno = ENOENT;
+    return -1;
+  }
+  auto node = std::make_shared<Node>();
+  node->info = s.interfaces[static_cast<std::size_t>(number)];
+  node->handle = s.sim->Open(node->info.path);
+  if (!node->handle) {
+    errno = ENODEV;
+    return -1;
+  }
+  int pair[2];
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return -1;
+  if (flags & O_NONBLOCK) ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
+  node->peer = pair[1];
+  Node* raw = node.get();
+  node->pump = std::thread([raw] {
+    std::vector<std::uint8_t> report(std::max<std::size_t>(raw->info.inputReportLength, 64));
+    for (;;) {
+      std::size_t got = 0;
+      const HidReadResult r = raw->handle->Read(report, 50, got);
+      if (r == HidReadResult::Gone) break;
+      if (r == HidReadResult::Ok && got > 0) ::send(raw->peer, report.data(), got, MSG_NOSIGNAL);
+    }
+    raw->gone = true;
+    ::shutdown(raw->peer, SHUT_RDWR);
+  });
+  std::lock_guard<std::mutex> g(gLock);
+  gOpen[pair[0]] = std::move(node);
+  return pair[0];
+}
+
+int Fail(int error) {
+  errno = error;
+  return -1;
+}
+
+int NodeIoctl(Node& node, unsigned long request, void* arg) {
+  if (_IOC_TYPE(request) != 'H') return Fail(ENOTTY);
+  if (node.gone) return Fail(ENODEV);
+  const unsigned nr = _IOC_NR(request);
+  const std::size_t size = _IOC_SIZE(request);
+  auto* bytes = static_cast<std::uint8_t*>(arg);
+  if (request == HIDIOCGRAWINFO) {
+    auto* info = static_cast<hidraw_devinfo*>(arg);
+    info->bustype = 0x03;  // BUS_USB
+    info->vendor = static_cast<__s16>(node.info.vendor);
+    info->product = static_cast<__s16>(node.info.product);
+    return 0;
+  }
+  const std::vector<std::uint8_t> descriptor = StandInDescriptor(node.info);
+  if (request == HIDIOCGRDESCSIZE) {
+    *static_cast<int*>(arg) = static_cast<int>(descriptor.size());
+    return 0;
+  }
+  if (request == HIDIOCGRDESC) {
+    auto* d = static_cast<hidraw_report_descriptor*>(arg);
+    if (d->size > descriptor.size()) return Fail(EINVAL);
+    std::memcpy(d->value, descriptor.data(), d->size);
+    return 0;
+  }
+  // The feature reports: exactly the kernel's encodings for this length.
+  const bool set = request == HIDIOCSFEATURE(size);
+  const bool get = request == HIDIOCGFEATURE(size);
+  if (!set && !get) return Fail(EINVAL);
+  (void)nr;
+  if (size == 0 || size != node.info.featureReportLength) return Fail(EINVAL);
+  const bool ok = set ? node.handle->SetFeature(std::span<const std::uint8_t>(bytes, size))
+                      : node.handle->GetFeature(std::span<std::uint8_t>(bytes, size));
+  if (!ok) return Fail(node.gone || !node.handle->Connected() ? ENODEV : EIO);
+  return static_cast<int>(size);
+}
+
+void CloseNode(const std::shared_ptr<Node>& node) {
+  node->handle->Close();
+  if (node->pump.joinable()) node->pump.join();
+  __real_close(node->peer);
+}
+
+}  // namespace
+}  // namespace corvane
+
+using namespace corvane;
+
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  if (const int n = NodeNumber(path); n >= 0) return OpenNode(n, flags);
+  return __real_open(path, flags, mode);
+}
+
+extern "C" int __wrap_open64(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  if (const int n = NodeNumber(path); n >= 0) return OpenNode(n, flags);
+  return __real_open64(path, flags, mode);
+}
+
+extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
+  va_list args;
+  va_start(args, request);
+  void* arg = va_arg(args, void*);
+  va_end(args);
+  if (const auto node = NodeOf(fd)) return NodeIoctl(*node, request, arg);
+  return __real_ioctl(fd, request, arg);
+}
+
+extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
+  const ssize_t n = __real_read(fd, buffer, count);
+  // A node whose device went away reads as the kernel's: ENODEV, not end of file.
+  if (n == 0 && NodeOf(fd)) {
+    errno = ENODEV;
+    return -1;
+  }
+  return n;
+}
+
+extern "C" int __wrap_close(int fd) {
+  std::shared_ptr<Node> node;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    if (const auto it = gOpen.find(fd); it != gOpen.end()) {
+      node = it->second;
+      gOpen.erase(it);
+    }
+  }
+  if (node) CloseNode(node);
+  return __real_close(fd);
+}
