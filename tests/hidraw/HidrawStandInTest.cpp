@@ -92,8 +92,11 @@ class HidrawStandIn : public ::testing::Test {
       if (real) {
         ::setenv("CORVANE_STANDIN_ROLES", roles, 1);
         ::setenv("CORVANE_STANDIN_STATE", stateFile.c_str(), 1);
-        argv = {"unshare", "-rm", "sh", "-c", "mount --bind \"$0\" /sys && exec \"$@\"", sys.Root().string(),
-                CORVANECTL_STANDIN_PATH, "--data-dir", data.Root().string(), "--no-wait", "--trace", trace};
+        // No --no-wait: the program sleeps as with a real mouse, and the stand-in turns its
+        // sleeps into the devices' virtual time.
+        // A stand-in that hangs ends as a failure, not a hung test.
+        argv = {"timeout", "120", "unshare", "-rm", "sh", "-c", "mount --bind \"$0\" /sys && exec \"$@\"", sys.Root().string(),
+                CORVANECTL_STANDIN_PATH, "--data-dir", data.Root().string(), "--trace", trace};
       } else {
         argv = {CORVANECTL_PATH, "--data-dir", data.Root().string(), std::string("--simulate=") + roles,
                 "--sim-state", stateFile, "--no-wait", "--trace", trace};
@@ -106,8 +109,11 @@ class HidrawStandIn : public ::testing::Test {
   }
 
   void ExpectSame(const std::vector<std::string>& args, const SimState& state = {},
-                  const std::vector<std::vector<std::string>>& seed = {}) {
-    const auto [simulated, real] = Both(args, state, seed);
+                  const std::vector<std::vector<std::string>>& seed = {}, bool withoutPauses = false) {
+    auto [simulated, real] = Both(args, state, seed);
+    if (withoutPauses)
+      for (Run* r : {&simulated, &real})
+        std::erase_if(r->trace, [](const std::string& line) { return line.rfind("sleep ", 0) == 0; });
     SCOPED_TRACE(args.front());
     EXPECT_EQ(real.cli.status, simulated.cli.status) << real.cli.err;
     // The real backend names its nodes /dev/hidrawN; the simulated one sim:ROLE:INTERFACE.
@@ -162,6 +168,18 @@ TEST_F(HidrawStandIn, CommandsRunWholeThroughTheRealBackendAsOnTheSimulatedOne) 
               {"--simulate=wired,receiver", "--no-wait", "button", "2", "macro:Games/Burst"}});
   ExpectSame({"button", "3", "key:ctrl+c"});
   ExpectSame({"profile", "select", "1"});
+}
+
+// Reports as they come: the receiver's pairing attempt ends after 100 ms of the devices'
+// time and the receiver reports its mouse. (The simulated backend's monitor lets that time
+// run with pauses, the real one waits on the node: the traces differ by those pauses only.)
+TEST_F(HidrawStandIn, MonitorReceivesTheReportsThroughTheRealBackend) {
+  SimState pairing;
+  pairing.receiver.linked = false;
+  pairing.receiver.pairing = true;
+  pairing.receiver.pairingFindsMouse = true;
+  pairing.receiver.pairingLeftMs = 100;
+  ExpectSame({"monitor", "--count", "1"}, pairing, {}, /*withoutPauses=*/true);
 }
 
 TEST_F(HidrawStandIn, AMouseUnpluggedMidUploadEndsAsOnTheSimulatedBackend) {

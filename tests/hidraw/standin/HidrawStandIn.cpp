@@ -13,12 +13,20 @@
 // interface. Anything else of the 'H' type is EINVAL; a request whose length is not the
 // interface's feature report length fails with EINVAL, so a backend that encodes the wrong
 // length or drops the report number meets a refusal, not a quiet success.
+//
+// Time: the simulated devices run on a virtual clock (a pairing attempt, a restart after a
+// firmware update). Once a node has been opened, the program's sleeps (nanosleep) move that
+// clock and return at once, as the simulated backend's pause does, so a minute of mandated
+// pauses runs in moments and in the same order as on the simulated backend.
 #include <fcntl.h>
+#include <poll.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -41,6 +49,8 @@ int __real_open64(const char* path, int flags, ...);
 int __real_ioctl(int fd, unsigned long request, ...);
 ssize_t __real_read(int fd, void* buffer, size_t count);
 int __real_close(int fd);
+int __real_nanosleep(const struct timespec* request, struct timespec* remaining);
+int __real_poll(struct pollfd* fds, nfds_t count, int timeoutMs);
 }
 
 namespace corvane {
@@ -52,7 +62,26 @@ struct Node {
   int peer = -1;  // the stand-in's end of the pair
   std::thread pump;
   std::atomic<bool> gone{false};
+  std::mutex deliver;  // one report at a time from the handle to the pair, in order
 };
+
+// Hands the interface's next report to the program's end; false when there is none
+// within timeoutMs (or the device went away: the pair is shut then).
+bool Deliver(Node& node, int timeoutMs) {
+  std::lock_guard<std::mutex> g(node.deliver);
+  if (node.gone) return false;
+  std::vector<std::uint8_t> report(std::max<std::size_t>(node.info.inputReportLength, 64));
+  std::size_t got = 0;
+  const HidReadResult r = node.handle->Read(report, timeoutMs, got);
+  if (r == HidReadResult::Gone) {
+    node.gone = true;
+    ::shutdown(node.peer, SHUT_RDWR);
+    return false;
+  }
+  if (r != HidReadResult::Ok || got == 0) return false;
+  ::send(node.peer, report.data(), got, MSG_NOSIGNAL);
+  return true;
+}
 
 struct StandIn {
   std::unique_ptr<SimBackend> sim;
@@ -63,6 +92,7 @@ struct StandIn {
 // made at the first open of a node: every close passes here, the devices' own too.
 std::mutex gLock;
 std::map<int, std::shared_ptr<Node>> gOpen;
+bool gDevicesMade = false;  // the first open of a node made them
 
 StandIn& Instance() {
   static StandIn* standIn = [] {
@@ -100,6 +130,10 @@ int NodeNumber(const char* path) {
 
 int OpenNode(int number, int flags) {
   StandIn& s = Instance();
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    gDevicesMade = true;
+  }
   if (number < 0 || static_cast<std::size_t>(number) >= s.interfaces.size()) {
     errno = ENOENT;
     return -1;
@@ -117,15 +151,7 @@ int OpenNode(int number, int flags) {
   node->peer = pair[1];
   Node* raw = node.get();
   node->pump = std::thread([raw] {
-    std::vector<std::uint8_t> report(std::max<std::size_t>(raw->info.inputReportLength, 64));
-    for (;;) {
-      std::size_t got = 0;
-      const HidReadResult r = raw->handle->Read(report, 50, got);
-      if (r == HidReadResult::Gone) break;
-      if (r == HidReadResult::Ok && got > 0) ::send(raw->peer, report.data(), got, MSG_NOSIGNAL);
-    }
-    raw->gone = true;
-    ::shutdown(raw->peer, SHUT_RDWR);
+    while (!raw->gone) Deliver(*raw, 50);
   });
   std::lock_guard<std::mutex> g(gLock);
   gOpen[pair[0]] = std::move(node);
@@ -225,6 +251,66 @@ extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
     return -1;
   }
   return n;
+}
+
+namespace corvane {
+namespace {
+
+// Every report the interfaces have for their open nodes, handed over now: what the
+// devices did in a stretch of virtual time is there before the program looks.
+void DrainAll() {
+  std::vector<std::shared_ptr<Node>> nodes;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    for (const auto& [fd, node] : gOpen) nodes.push_back(node);
+  }
+  for (const auto& node : nodes)
+    while (Deliver(*node, 0)) {
+    }
+}
+
+bool AnyNode(const pollfd* fds, nfds_t count) {
+  std::lock_guard<std::mutex> g(gLock);
+  for (nfds_t i = 0; i < count; ++i)
+    if (gOpen.count(fds[i].fd)) return true;
+  return false;
+}
+
+}  // namespace
+}  // namespace corvane
+
+// A wait on a node lets the devices' virtual time run, in steps, until a report comes or
+// the wait is over; with nothing scheduled on the devices it waits in real time.
+extern "C" int __wrap_poll(pollfd* fds, nfds_t count, int timeoutMs) {
+  if (!AnyNode(fds, count)) return __real_poll(fds, count, timeoutMs);
+  constexpr int kStepMs = 10;
+  int waited = 0;
+  for (;;) {
+    DrainAll();
+    const int ready = __real_poll(fds, count, 0);
+    if (ready != 0) return ready;
+    if (timeoutMs >= 0 && waited >= timeoutMs) return 0;
+    if (!Instance().sim->NextScheduled())
+      return __real_poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs - waited);
+    const int step = timeoutMs < 0 ? kStepMs : std::min(kStepMs, timeoutMs - waited);
+    Instance().sim->AdvanceClock(static_cast<std::uint32_t>(step));
+    waited += step;
+  }
+}
+
+extern "C" int __wrap_nanosleep(const struct timespec* request, struct timespec* remaining) {
+  bool devicesMade = false;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    devicesMade = gDevicesMade;
+  }
+  if (!devicesMade || !request) return __real_nanosleep(request, remaining);
+  const std::uint64_t ms = static_cast<std::uint64_t>(request->tv_sec) * 1000 +
+                           static_cast<std::uint64_t>(request->tv_nsec + 999999) / 1000000;
+  Instance().sim->AdvanceClock(static_cast<std::uint32_t>(ms));
+  DrainAll();
+  if (remaining) *remaining = {};
+  return 0;
 }
 
 extern "C" int __wrap_close(int fd) {
