@@ -15,7 +15,7 @@ namespace {
 
 // A hidraw node hands out one report per read; a sequenced-packet socket pair does the
 // same, so the handle's poll and read path runs here without a device. The feature
-// ioctls need a real node and are not exercised.
+// ioctls are exercised against the stand-in for the kernel (tests/hidraw).
 struct ReportPipe {
   std::unique_ptr<HidrawHandle> handle;
   int device = -1;  // the far end: what the "device" sends
