@@ -93,6 +93,9 @@ struct StandIn {
 std::mutex gLock;
 std::map<int, std::shared_ptr<Node>> gOpen;
 bool gDevicesMade = false;  // the first open of a node made them
+// Once the program has slept, its sleeps alone move the devices' time, as the simulated
+// backend's pauses do: the readers' waits on the nodes no longer run it on beside them.
+std::atomic<bool> gSlept{false};
 
 StandIn& Instance() {
   static StandIn* standIn = [] {
@@ -290,7 +293,7 @@ extern "C" int __wrap_poll(pollfd* fds, nfds_t count, int timeoutMs) {
     const int ready = __real_poll(fds, count, 0);
     if (ready != 0) return ready;
     if (timeoutMs >= 0 && waited >= timeoutMs) return 0;
-    if (!Instance().sim->NextScheduled())
+    if (gSlept || !Instance().sim->NextScheduled())
       return __real_poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs - waited);
     const int step = timeoutMs < 0 ? kStepMs : std::min(kStepMs, timeoutMs - waited);
     Instance().sim->AdvanceClock(static_cast<std::uint32_t>(step));
@@ -305,6 +308,7 @@ extern "C" int __wrap_nanosleep(const struct timespec* request, struct timespec*
     devicesMade = gDevicesMade;
   }
   if (!devicesMade || !request) return __real_nanosleep(request, remaining);
+  gSlept = true;
   const std::uint64_t ms = static_cast<std::uint64_t>(request->tv_sec) * 1000 +
                            static_cast<std::uint64_t>(request->tv_nsec + 999999) / 1000000;
   Instance().sim->AdvanceClock(static_cast<std::uint32_t>(ms));
