@@ -182,6 +182,8 @@ TEST_F(HidrawStandIn, MonitorReceivesTheReportsThroughTheRealBackend) {
   ExpectSame({"monitor", "--count", "1"}, pairing, {}, /*withoutPauses=*/true);
 }
 
+TEST_F(HidrawStandIn, PairingRunsWholeThroughTheRealBackend) { ExpectSame({"pair"}); }
+
 TEST_F(HidrawStandIn, AMouseUnpluggedMidUploadEndsAsOnTheSimulatedBackend) {
   for (const std::uint32_t frame : {1u, 2u, 3u}) {
     SimState state;

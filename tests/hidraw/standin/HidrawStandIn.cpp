@@ -10,9 +10,9 @@
 // feature ioctls are decoded with <linux/hidraw.h>: HIDIOCSFEATURE(len) and
 // HIDIOCGFEATURE(len) take the buffer of len bytes with the report number in byte 0, as
 // the kernel does; HIDIOCGRAWINFO, HIDIOCGRDESCSIZE and HIDIOCGRDESC answer from the
-// interface. Anything else of the 'H' type is EINVAL; a request whose length is not the
-// interface's feature report length fails with EINVAL, so a backend that encodes the wrong
-// length or drops the report number meets a refusal, not a quiet success.
+// interface. Anything else of the 'H' type is EINVAL, and so is a length beyond the
+// interface's largest feature report: a backend that encodes a wrong length meets a
+// refusal, and one that drops the report number sends the device a report it refuses.
 //
 // Time: the simulated devices run on a virtual clock (a pairing attempt, a restart after a
 // firmware update). Once a node has been opened, the program's sleeps (nanosleep) move that
@@ -195,7 +195,9 @@ int NodeIoctl(Node& node, unsigned long request, void* arg) {
   const bool get = request == HIDIOCGFEATURE(size);
   if (!set && !get) return Fail(EINVAL);
   (void)nr;
-  if (size == 0 || size != node.info.featureReportLength) return Fail(EINVAL);
+  // Shorter reports of the interface are its other report numbers (the receiver's pairing
+  // request); none is longer than its largest.
+  if (size == 0 || size > node.info.featureReportLength) return Fail(EINVAL);
   const bool ok = set ? node.handle->SetFeature(std::span<const std::uint8_t>(bytes, size))
                       : node.handle->GetFeature(std::span<std::uint8_t>(bytes, size));
   if (!ok) return Fail(node.gone || !node.handle->Connected() ? ENODEV : EIO);
