@@ -5,6 +5,8 @@
 // and without a cable mouse the attention box asks for one.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -80,6 +82,20 @@ class FirmwareDialogTest : public ::testing::Test {
   LoadedImages images = LoadFirmwareImages(ApplicationImage(), LoaderImage());
 };
 
+// Runs look before each event the application delivers, while it lives.
+class EventWatch : public QObject {
+ public:
+  explicit EventWatch(std::function<void()> look) : look_(std::move(look)) { qApp->installEventFilter(this); }
+  ~EventWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent*) override {
+    look_();
+    return false;
+  }
+
+ private:
+  std::function<void()> look_;
+};
+
 TEST_F(FirmwareDialogTest, UpdateRunsToTheDoneTextWhileTheWindowKeepsHandlingEvents) {
   auto session = OpenSession({DeviceRole::Wired}, true);
   ASSERT_TRUE(session);
@@ -94,9 +110,15 @@ TEST_F(FirmwareDialogTest, UpdateRunsToTheDoneTextWhileTheWindowKeepsHandlingEve
   EXPECT_EQ(TextOf(dlg, CCheckFWDlg::kIdProgressText), u"0%");
 
   bool sawWriting = false;
-  const bool ended = PumpUntil([&] {
+  const auto look = [&] {
     sawWriting = sawWriting || (dlg.Writing() && dlg.FindControl(kIdCancel)->Disabled() &&
                                 dlg.FindControl(CCheckFWDlg::kIdWritingNote)->Shown());
+  };
+  // The worker's reports can all arrive in one batch of events on a busy machine: the
+  // dialog is looked at before every event, not only between batches.
+  EventWatch watch(look);
+  const bool ended = PumpUntil([&] {
+    look();
     return dlg.CheckResult().has_value();
   });
   ASSERT_TRUE(ended);
