@@ -17,6 +17,7 @@
 #include "device/linux/HidrawEnumeration.h"
 #include "device/sim/SimBackend.h"
 #include "hidraw/standin/StandInDescriptor.h"
+#include "hidraw/standin/StandInSysfs.h"
 #include "session/DeviceSession.h"
 #include "support/CorvanectlRun.h"
 #include "support/DeviceCliHelpers.h"
@@ -26,41 +27,6 @@ namespace corvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Hex4(unsigned v) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04X", v & 0xFFFF);
-  return text;
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// sysfs as the kernel shows hidraw nodes: class/hidraw/hidrawN -> the node's folder under
-// its HID device, "device" -> the HID device (uevent, report_descriptor), whose parent's
-// parent is the USB device (idVendor, bcdDevice). One node per interface the simulated
-// devices list, in their order.
-void LayOutSysfs(const fs::path& root, const std::vector<HidInterfaceInfo>& interfaces) {
-  for (std::size_t i = 0; i < interfaces.size(); ++i) {
-    const HidInterfaceInfo& info = interfaces[i];
-    const fs::path usb = root / "devices/pci0000:00/usb1" / ("1-" + std::to_string(i + 1));
-    Put(usb / "idVendor", Hex4(info.vendor) + "\n");
-    Put(usb / "bcdDevice", Hex4(info.version) + "\n");
-    const fs::path hid = usb / ("1-" + std::to_string(i + 1) + ":1.0") /
-                         ("0003:" + Hex4(info.vendor) + ":" + Hex4(info.product) + "." + Hex4(static_cast<unsigned>(i + 1)));
-    Put(hid / "uevent", "DRIVER=hid-generic\nHID_ID=0003:0000" + Hex4(info.vendor) + ":0000" + Hex4(info.product) +
-                            "\nHID_NAME=Corvane test\n");
-    const std::vector<std::uint8_t> d = StandInDescriptor(info);
-    Put(hid / "report_descriptor", std::string(d.begin(), d.end()));
-    const std::string node = "hidraw" + std::to_string(i);
-    fs::create_directories(hid / "hidraw" / node);
-    fs::create_directory_symlink("../..", hid / "hidraw" / node / "device");
-    fs::create_directories(root / "class/hidraw");
-    fs::create_directory_symlink(fs::relative(hid / "hidraw" / node, root / "class/hidraw"), root / "class/hidraw" / node);
-  }
-}
 
 class HidrawStandIn : public ::testing::Test {
  protected:
@@ -77,6 +43,7 @@ class HidrawStandIn : public ::testing::Test {
   struct Run {
     CliRun cli;
     std::vector<std::string> trace;
+    std::vector<std::string> kernel;  // the stand-in's: what reached the hidraw nodes
   };
   // ARGS on a fresh data folder (seeded by seed) through the simulated backend, and on
   // another through the real backend and the stand-in, both with the same devices.
@@ -92,6 +59,7 @@ class HidrawStandIn : public ::testing::Test {
       if (real) {
         ::setenv("CORVANE_STANDIN_ROLES", roles, 1);
         ::setenv("CORVANE_STANDIN_STATE", stateFile.c_str(), 1);
+        ::setenv("CORVANE_STANDIN_LOG", data.Path("kernel.txt").c_str(), 1);
         // No --no-wait: the program sleeps as with a real mouse, and the stand-in turns its
         // sleeps into the devices' virtual time.
         // A stand-in that hangs ends as a failure, not a hung test.
@@ -104,6 +72,7 @@ class HidrawStandIn : public ::testing::Test {
       argv.insert(argv.end(), args.begin(), args.end());
       runs[real].cli = RunProgram(argv);
       runs[real].trace = TraceLines(trace);
+      if (real) runs[real].kernel = TraceLines(data.Path("kernel.txt"));
     }
     return {runs[0], runs[1]};
   }
@@ -126,6 +95,11 @@ class HidrawStandIn : public ::testing::Test {
     EXPECT_EQ(real.cli.err, simulated.cli.err);
     EXPECT_EQ(real.trace, simulated.trace);
     EXPECT_FALSE(real.trace.empty());
+    // Every feature report reached the node as the program's trace says it was sent.
+    std::vector<std::string> exchanges;
+    for (const std::string& line : real.trace)
+      if (line.rfind("set ", 0) == 0 || line.rfind("get ", 0) == 0) exchanges.push_back(line);
+    EXPECT_EQ(real.kernel, exchanges);
   }
 
   const char* roles = "wired,receiver";
@@ -183,6 +157,10 @@ TEST_F(HidrawStandIn, MonitorReceivesTheReportsThroughTheRealBackend) {
 }
 
 TEST_F(HidrawStandIn, PairingRunsWholeThroughTheRealBackend) { ExpectSame({"pair"}); }
+
+// The update with its minute of pauses, the mouse restarting on its new firmware and found
+// again on the nodes laid out anew.
+TEST_F(HidrawStandIn, AFirmwareUpdateRunsWholeThroughTheRealBackend) { ExpectSame({"firmware", "update"}); }
 
 TEST_F(HidrawStandIn, AMouseUnpluggedMidUploadEndsAsOnTheSimulatedBackend) {
   for (const std::uint32_t frame : {1u, 2u, 3u}) {

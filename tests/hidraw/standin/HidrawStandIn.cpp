@@ -4,20 +4,25 @@
 //
 // /dev/hidrawN is the N-th interface the simulated devices list (CORVANE_STANDIN_ROLES,
 // with the state file CORVANE_STANDIN_STATE). An open node is one end of a SOCK_SEQPACKET
-// pair: a thread copies each input report the simulated interface produces into the other
-// end, so a read returns one report and poll() is the kernel's own; when the device goes
-// away that end is shut, poll() reports the hang-up and read() fails with ENODEV. The
+// pair: the input reports the simulated interface produces are handed to the other end
+// whenever the program waits on a node, sleeps or exchanges a feature report, so a read
+// returns one report and poll() is the kernel's own; when the device goes away that end is
+// shut, poll() reports the hang-up and read() fails with ENODEV. The
 // feature ioctls are decoded with <linux/hidraw.h>: HIDIOCSFEATURE(len) and
 // HIDIOCGFEATURE(len) take the buffer of len bytes with the report number in byte 0, as
 // the kernel does; HIDIOCGRAWINFO, HIDIOCGRDESCSIZE and HIDIOCGRDESC answer from the
-// interface. Anything else of the 'H' type is EINVAL, and so is a length beyond the
-// interface's largest feature report: a backend that encodes a wrong length meets a
-// refusal, and one that drops the report number sends the device a report it refuses.
+// interface. Anything else of the 'H' type is EINVAL. As in the kernel, the length in the
+// request is the length of the transfer: a backend that encodes a wrong length or drops
+// the report number sends the device a report it does not take.
 //
 // Time: the simulated devices run on a virtual clock (a pairing attempt, a restart after a
 // firmware update). Once a node has been opened, the program's sleeps (nanosleep) move that
 // clock and return at once, as the simulated backend's pause does, so a minute of mandated
 // pauses runs in moments and in the same order as on the simulated backend.
+//
+// Devices that leave or arrive (an unplug, a mouse restarting after a firmware update)
+// change the nodes: sysfs (CORVANE_STANDIN_SYSFS, /sys by default, the test's tree bound
+// there) is laid out anew before the program can look again.
 #include <fcntl.h>
 #include <poll.h>
 #include <linux/hidraw.h>
@@ -36,12 +41,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "device/TraceSink.h"
 #include "device/sim/SimBackend.h"
 #include "session/DeviceSession.h"
 #include "hidraw/standin/StandInDescriptor.h"
+#include "hidraw/standin/StandInSysfs.h"
 
 extern "C" {
 int __real_open(const char* path, int flags, ...);
@@ -60,7 +66,6 @@ struct Node {
   std::unique_ptr<HidHandle> handle;
   HidInterfaceInfo info;
   int peer = -1;  // the stand-in's end of the pair
-  std::thread pump;
   std::atomic<bool> gone{false};
   std::mutex deliver;  // one report at a time from the handle to the pair, in order
 };
@@ -93,6 +98,7 @@ struct StandIn {
 std::mutex gLock;
 std::map<int, std::shared_ptr<Node>> gOpen;
 bool gDevicesMade = false;  // the first open of a node made them
+std::atomic<bool> gDevicesChanged{false};
 // Once the program has slept, its sleeps alone move the devices' time, as the simulated
 // backend's pauses do: the readers' waits on the nodes no longer run it on beside them.
 std::atomic<bool> gSlept{false};
@@ -106,6 +112,8 @@ StandIn& Instance() {
     if (const char* state = std::getenv("CORVANE_STANDIN_STATE")) options.stateFile = state;
     s->sim = std::make_unique<SimBackend>(options);
     s->interfaces = s->sim->Enumerate();
+    s->sim->StartHotplugWatch();
+    s->sim->SetHotplugNotifier([] { gDevicesChanged = true; });
     return s;
   }();
   return *standIn;
@@ -137,12 +145,15 @@ int OpenNode(int number, int flags) {
     std::lock_guard<std::mutex> g(gLock);
     gDevicesMade = true;
   }
-  if (number < 0 || static_cast<std::size_t>(number) >= s.interfaces.size()) {
-    errno = ENOENT;
-    return -1;
-  }
   auto node = std::make_shared<Node>();
-  node->info = s.interfaces[static_cast<std::size_t>(number)];
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    if (number < 0 || static_cast<std::size_t>(number) >= s.interfaces.size()) {
+      errno = ENOENT;
+      return -1;
+    }
+    node->info = s.interfaces[static_cast<std::size_t>(number)];
+  }
   node->handle = s.sim->Open(node->info.path);
   if (!node->handle) {
     errno = ENODEV;
@@ -152,13 +163,29 @@ int OpenNode(int number, int flags) {
   if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return -1;
   if (flags & O_NONBLOCK) ::fcntl(pair[0], F_SETFL, ::fcntl(pair[0], F_GETFL) | O_NONBLOCK);
   node->peer = pair[1];
-  Node* raw = node.get();
-  node->pump = std::thread([raw] {
-    while (!raw->gone) Deliver(*raw, 50);
-  });
   std::lock_guard<std::mutex> g(gLock);
   gOpen[pair[0]] = std::move(node);
   return pair[0];
+}
+
+void DrainAll();
+
+// What reached the "kernel", in the trace's own words (CORVANE_STANDIN_LOG): the test holds
+// it against the program's trace, so a backend that changes a report on its way down
+// (its length, its report number) is seen.
+void LogExchange(const Node& node, bool set, std::span<const std::uint8_t> bytes, bool ok) {
+  static std::mutex logLock;
+  const char* path = std::getenv("CORVANE_STANDIN_LOG");
+  if (!path) return;
+  const std::string& iface = node.info.path;  // sim:ROLE:INTERFACE
+  const std::string role = iface.substr(4, iface.find(':', 4) - 4);
+  const std::string line = (set ? "set " : "get ") + role + " " +
+                           (set || ok ? FormatTraceBytes(bytes) : std::string("fail")) + "\n";
+  std::lock_guard<std::mutex> g(logLock);
+  const int fd = __real_open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+  __real_close(fd);
 }
 
 int Fail(int error) {
@@ -195,18 +222,19 @@ int NodeIoctl(Node& node, unsigned long request, void* arg) {
   const bool get = request == HIDIOCGFEATURE(size);
   if (!set && !get) return Fail(EINVAL);
   (void)nr;
-  // Shorter reports of the interface are its other report numbers (the receiver's pairing
-  // request); none is longer than its largest.
-  if (size == 0 || size > node.info.featureReportLength) return Fail(EINVAL);
+  // The kernel passes any length on to the device (the firmware reports are longer than
+  // the command collection's, the receiver's pairing request shorter): whether it takes the
+  // report is the device's answer.
+  if (size == 0) return Fail(EINVAL);
   const bool ok = set ? node.handle->SetFeature(std::span<const std::uint8_t>(bytes, size))
                       : node.handle->GetFeature(std::span<std::uint8_t>(bytes, size));
+  LogExchange(node, set, std::span<const std::uint8_t>(bytes, size), ok);
   if (!ok) return Fail(node.gone || !node.handle->Connected() ? ENODEV : EIO);
   return static_cast<int>(size);
 }
 
 void CloseNode(const std::shared_ptr<Node>& node) {
   node->handle->Close();
-  if (node->pump.joinable()) node->pump.join();
   __real_close(node->peer);
 }
 
@@ -244,7 +272,11 @@ extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
   va_start(args, request);
   void* arg = va_arg(args, void*);
   va_end(args);
-  if (const auto node = NodeOf(fd)) return NodeIoctl(*node, request, arg);
+  if (const auto node = NodeOf(fd)) {
+    const int result = NodeIoctl(*node, request, arg);
+    DrainAll();  // what the exchange made the devices report
+    return result;
+  }
   return __real_ioctl(fd, request, arg);
 }
 
@@ -274,6 +306,21 @@ void DrainAll() {
     }
 }
 
+// After arrivals or removals: the nodes are what the devices list now.
+void RefreshNodes() {
+  if (!gDevicesChanged.exchange(false)) return;
+  StandIn& s = Instance();
+  HotplugEvent event{};
+  std::string path;
+  while (s.sim->PollHotplug(0, event, path)) {
+  }
+  std::vector<HidInterfaceInfo> now = s.sim->Enumerate();
+  const char* sysfs = std::getenv("CORVANE_STANDIN_SYSFS");
+  LayOutSysfs(sysfs ? sysfs : "/sys", now);
+  std::lock_guard<std::mutex> g(gLock);
+  s.interfaces = std::move(now);
+}
+
 bool AnyNode(const pollfd* fds, nfds_t count) {
   std::lock_guard<std::mutex> g(gLock);
   for (nfds_t i = 0; i < count; ++i)
@@ -292,11 +339,20 @@ extern "C" int __wrap_poll(pollfd* fds, nfds_t count, int timeoutMs) {
   int waited = 0;
   for (;;) {
     DrainAll();
+    RefreshNodes();
     const int ready = __real_poll(fds, count, 0);
     if (ready != 0) return ready;
     if (timeoutMs >= 0 && waited >= timeoutMs) return 0;
-    if (gSlept || !Instance().sim->NextScheduled())
-      return __real_poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs - waited);
+    if (gSlept || !Instance().sim->NextScheduled()) {
+      // Nothing of the devices' time to run: a real wait, in slices, so what another
+      // thread's exchange makes the devices report still arrives.
+      constexpr int kSliceMs = 10;
+      const int slice = timeoutMs < 0 ? kSliceMs : std::min(kSliceMs, timeoutMs - waited);
+      const int ready = __real_poll(fds, count, slice);
+      if (ready != 0) return ready;
+      waited += slice;
+      continue;
+    }
     const int step = timeoutMs < 0 ? kStepMs : std::min(kStepMs, timeoutMs - waited);
     Instance().sim->AdvanceClock(static_cast<std::uint32_t>(step));
     waited += step;
@@ -315,6 +371,7 @@ extern "C" int __wrap_nanosleep(const struct timespec* request, struct timespec*
                            static_cast<std::uint64_t>(request->tv_nsec + 999999) / 1000000;
   Instance().sim->AdvanceClock(static_cast<std::uint32_t>(ms));
   DrainAll();
+  RefreshNodes();
   if (remaining) *remaining = {};
   return 0;
 }
