@@ -17,13 +17,6 @@ namespace {
 // The window's thread waits no longer for corvanectl to let go of the data folder.
 constexpr std::chrono::milliseconds kUploadMarkerLockWait{2000};
 
-// Runs task on context's thread, unless context is gone by then.
-void Post(QObject* context, std::function<void()> task) {
-  QPointer<QObject> alive(context);
-  QMetaObject::invokeMethod(
-      context, [alive, task = std::move(task)] { if (alive) task(); }, Qt::QueuedConnection);
-}
-
 }  // namespace
 
 MouseSide::MouseSide(QObject* context, std::function<void()> reportsWaiting,
@@ -42,7 +35,13 @@ bool MouseSide::Open(DeviceSessionOptions options, AppContext& app, DeviceUpload
   launcher_ = std::make_unique<cli::XdgLauncher>();
   decoder_ = std::make_unique<StatusDecoder>(app, session_->Link(), upload, launcher_.get());
   // The readers only queue raw reports; decoding happens on the window's thread.
-  queue_.SetWakeUp([this] { Post(context_, reportsWaiting_); });
+  // The readers' thread only posts; what it posts holds nothing made on that thread (a
+  // pointer taken here and this part), so the event's memory is the window's own.
+  QPointer<QObject> alive(context_);
+  queue_.SetWakeUp([this, alive] {
+    QMetaObject::invokeMethod(
+        alive.data(), [this, alive] { if (alive) reportsWaiting_(); }, Qt::QueuedConnection);
+  });
   StartHotplugWatch();
   RebuildDeviceShadow(app, upload);
   // An earlier upload the mouse did not fully take may have left it holding any part of
@@ -57,7 +56,11 @@ void MouseSide::StartHotplugWatch() {
   if (!backend.StartHotplugWatch()) return;
   const auto poll = [this] { PollHotplug(); };
   if (SimBackend* sim = session_->Sim()) {
-    sim->SetHotplugNotifier([this, poll] { Post(context_, poll); });
+    QPointer<QObject> alive(context_);
+    sim->SetHotplugNotifier([this, alive] {
+      QMetaObject::invokeMethod(
+          alive.data(), [this, alive] { if (alive) PollHotplug(); }, Qt::QueuedConnection);
+    });
     return;
   }
   const int fd = backend.WatchDescriptor();
