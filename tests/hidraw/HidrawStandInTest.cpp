@@ -57,6 +57,8 @@ class HidrawStandIn : public ::testing::Test {
       const std::string trace = data.Path("trace.txt").string();
       std::vector<std::string> argv;
       if (real) {
+        // An earlier run's stand-in may have laid the nodes out anew (a device gone).
+        LayOutSysfs(sys.Root(), sim->Enumerate());
         ::setenv("CORVANE_STANDIN_ROLES", roles, 1);
         ::setenv("CORVANE_STANDIN_STATE", stateFile.c_str(), 1);
         ::setenv("CORVANE_STANDIN_LOG", data.Path("kernel.txt").c_str(), 1);

@@ -169,6 +169,7 @@ int OpenNode(int number, int flags) {
 }
 
 void DrainAll();
+void RefreshNodes();
 
 // What reached the "kernel", in the trace's own words (CORVANE_STANDIN_LOG): the test holds
 // it against the program's trace, so a backend that changes a report on its way down
@@ -195,7 +196,8 @@ int Fail(int error) {
 
 int NodeIoctl(Node& node, unsigned long request, void* arg) {
   if (_IOC_TYPE(request) != 'H') return Fail(ENOTTY);
-  if (node.gone) return Fail(ENODEV);
+  // A node whose device has left the bus answers every request with ENODEV.
+  if (node.gone || !node.handle->Connected()) return Fail(ENODEV);
   const unsigned nr = _IOC_NR(request);
   const std::size_t size = _IOC_SIZE(request);
   auto* bytes = static_cast<std::uint8_t*>(arg);
@@ -275,6 +277,7 @@ extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
   if (const auto node = NodeOf(fd)) {
     const int result = NodeIoctl(*node, request, arg);
     DrainAll();  // what the exchange made the devices report
+    RefreshNodes();  // a device the exchange sent off the bus
     return result;
   }
   return __real_ioctl(fd, request, arg);
