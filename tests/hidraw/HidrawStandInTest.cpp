@@ -164,6 +164,17 @@ TEST_F(HidrawStandIn, PairingRunsWholeThroughTheRealBackend) { ExpectSame({"pair
 // again on the nodes laid out anew.
 TEST_F(HidrawStandIn, AFirmwareUpdateRunsWholeThroughTheRealBackend) { ExpectSame({"firmware", "update"}); }
 
+// The cable pulled during the update, at a frame of each phase: the real backend ends as
+// the simulated one does.
+TEST_F(HidrawStandIn, ACablePulledMidUpdateEndsAsOnTheSimulatedBackend) {
+  for (const std::uint32_t frame : {2u, 4u, 40u, 400u}) {
+    SimState state;
+    state.faults.unplugAtFrame = frame;
+    SCOPED_TRACE("unplugged at frame " + std::to_string(frame));
+    ExpectSame({"firmware", "update"}, state);
+  }
+}
+
 TEST_F(HidrawStandIn, AMouseUnpluggedMidUploadEndsAsOnTheSimulatedBackend) {
   for (const std::uint32_t frame : {1u, 2u, 3u}) {
     SimState state;

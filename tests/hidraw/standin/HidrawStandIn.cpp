@@ -90,8 +90,28 @@ bool Deliver(Node& node, int timeoutMs) {
 
 struct StandIn {
   std::unique_ptr<SimBackend> sim;
-  std::vector<HidInterfaceInfo> interfaces;
+  // The nodes by number. As in the kernel, a node keeps its number while its device stays,
+  // a gone device frees its numbers and a new one takes the lowest free ones.
+  std::map<int, HidInterfaceInfo> nodes;
 };
+
+// The numbers of the interfaces listed now: the ones that stay keep theirs.
+std::map<int, HidInterfaceInfo> Renumber(const std::map<int, HidInterfaceInfo>& before,
+                                         const std::vector<HidInterfaceInfo>& now) {
+  std::map<int, HidInterfaceInfo> after;
+  std::vector<const HidInterfaceInfo*> fresh;
+  for (const HidInterfaceInfo& info : now) {
+    const auto kept = std::find_if(before.begin(), before.end(), [&](const auto& n) { return n.second.path == info.path; });
+    if (kept != before.end()) after[kept->first] = info;
+    else fresh.push_back(&info);
+  }
+  int next = 0;
+  for (const HidInterfaceInfo* info : fresh) {
+    while (after.count(next)) ++next;
+    after[next] = *info;
+  }
+  return after;
+}
 
 // The program's descriptors of open nodes. Apart from the simulated devices, which are
 // made at the first open of a node: every close passes here, the devices' own too.
@@ -111,7 +131,7 @@ StandIn& Instance() {
     if (const auto parsed = ParseSimulatedRoles(roles ? roles : "wired")) options.roles = *parsed;
     if (const char* state = std::getenv("CORVANE_STANDIN_STATE")) options.stateFile = state;
     s->sim = std::make_unique<SimBackend>(options);
-    s->interfaces = s->sim->Enumerate();
+    s->nodes = Renumber({}, s->sim->Enumerate());
     s->sim->StartHotplugWatch();
     s->sim->SetHotplugNotifier([] { gDevicesChanged = true; });
     return s;
@@ -148,11 +168,12 @@ int OpenNode(int number, int flags) {
   auto node = std::make_shared<Node>();
   {
     std::lock_guard<std::mutex> g(gLock);
-    if (number < 0 || static_cast<std::size_t>(number) >= s.interfaces.size()) {
+    const auto it = s.nodes.find(number);
+    if (it == s.nodes.end()) {
       errno = ENOENT;
       return -1;
     }
-    node->info = s.interfaces[static_cast<std::size_t>(number)];
+    node->info = it->second;
   }
   node->handle = s.sim->Open(node->info.path);
   if (!node->handle) {
@@ -317,11 +338,17 @@ void RefreshNodes() {
   std::string path;
   while (s.sim->PollHotplug(0, event, path)) {
   }
-  std::vector<HidInterfaceInfo> now = s.sim->Enumerate();
+  std::map<int, HidInterfaceInfo> nodes;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    nodes = Renumber(s.nodes, s.sim->Enumerate());
+  }
+  std::vector<NumberedInterface> layout;
+  for (const auto& [number, info] : nodes) layout.push_back({number, info});
   const char* sysfs = std::getenv("CORVANE_STANDIN_SYSFS");
-  LayOutSysfs(sysfs ? sysfs : "/sys", now);
+  LayOutSysfs(sysfs ? sysfs : "/sys", layout);
   std::lock_guard<std::mutex> g(gLock);
-  s.interfaces = std::move(now);
+  s.nodes = std::move(nodes);
 }
 
 bool AnyNode(const pollfd* fds, nfds_t count) {
