@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <utility>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -119,6 +121,23 @@ std::mutex gLock;
 std::map<int, std::shared_ptr<Node>> gOpen;
 bool gDevicesMade = false;  // the first open of a node made them
 std::atomic<bool> gDevicesChanged{false};
+
+// What udev would announce: "add"/"remove" of hidrawN, one byte in the monitor's pipe each.
+struct UdevEvent {
+  std::string action;
+  std::string sysname;
+};
+std::mutex gUdevLock;
+std::deque<UdevEvent> gUdevEvents;
+int gUdevPipe[2] = {-1, -1};
+
+void Announce(const std::string& action, int number) {
+  std::lock_guard<std::mutex> g(gUdevLock);
+  if (gUdevPipe[1] < 0) return;  // nobody watches
+  gUdevEvents.push_back({action, "hidraw" + std::to_string(number)});
+  const char one = 1;
+  [[maybe_unused]] const ssize_t n = ::write(gUdevPipe[1], &one, 1);
+}
 // Once the program has slept, its sleeps alone move the devices' time, as the simulated
 // backend's pauses do: the readers' waits on the nodes no longer run it on beside them.
 std::atomic<bool> gSlept{false};
@@ -347,8 +366,16 @@ void RefreshNodes() {
   for (const auto& [number, info] : nodes) layout.push_back({number, info});
   const char* sysfs = std::getenv("CORVANE_STANDIN_SYSFS");
   LayOutSysfs(sysfs ? sysfs : "/sys", layout);
-  std::lock_guard<std::mutex> g(gLock);
-  s.nodes = std::move(nodes);
+  std::map<int, HidInterfaceInfo> before;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    before = std::exchange(s.nodes, nodes);
+  }
+  // Removals first, then arrivals, once the nodes are in place, as udev announces them.
+  for (const auto& [number, info] : before)
+    if (!nodes.count(number) || nodes[number].path != info.path) Announce("remove", number);
+  for (const auto& [number, info] : nodes)
+    if (!before.count(number) || before[number].path != info.path) Announce("add", number);
 }
 
 bool AnyNode(const pollfd* fds, nfds_t count) {
@@ -364,6 +391,7 @@ bool AnyNode(const pollfd* fds, nfds_t count) {
 // A wait on a node lets the devices' virtual time run, in steps, until a report comes or
 // the wait is over; with nothing scheduled on the devices it waits in real time.
 extern "C" int __wrap_poll(pollfd* fds, nfds_t count, int timeoutMs) {
+  RefreshNodes();
   if (!AnyNode(fds, count)) return __real_poll(fds, count, timeoutMs);
   constexpr int kStepMs = 10;
   int waited = 0;
@@ -418,3 +446,61 @@ extern "C" int __wrap_close(int fd) {
   if (node) CloseNode(node);
   return __real_close(fd);
 }
+
+// libudev's monitor, as far as the backend uses it: a pipe stands for the netlink socket
+// and carries one byte per announcement queued above.
+struct udev;
+struct udev_monitor;
+struct udev_device;
+
+namespace corvane {
+namespace {
+struct FakeUdevDevice {
+  std::string action, sysname;
+};
+char gUdev, gMonitor;  // handles: only their addresses matter
+}  // namespace
+}  // namespace corvane
+
+extern "C" udev* __wrap_udev_new() { return reinterpret_cast<udev*>(&gUdev); }
+extern "C" udev* __wrap_udev_unref(udev*) { return nullptr; }
+extern "C" udev_monitor* __wrap_udev_monitor_new_from_netlink(udev*, const char*) {
+  Instance();  // the devices, whose arrivals and removals are announced from now on
+  std::lock_guard<std::mutex> g(gUdevLock);
+  if (gUdevPipe[0] < 0 && ::pipe2(gUdevPipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+  return reinterpret_cast<udev_monitor*>(&gMonitor);
+}
+extern "C" int __wrap_udev_monitor_filter_add_match_subsystem_devtype(udev_monitor*, const char*, const char*) {
+  return 0;
+}
+extern "C" int __wrap_udev_monitor_enable_receiving(udev_monitor*) { return 0; }
+extern "C" int __wrap_udev_monitor_get_fd(udev_monitor*) {
+  std::lock_guard<std::mutex> g(gUdevLock);
+  return gUdevPipe[0];
+}
+extern "C" udev_device* __wrap_udev_monitor_receive_device(udev_monitor*) {
+  std::lock_guard<std::mutex> g(gUdevLock);
+  char one = 0;
+  if (__real_read(gUdevPipe[0], &one, 1) != 1 || gUdevEvents.empty()) {
+    errno = EAGAIN;
+    return nullptr;
+  }
+  auto* device = new FakeUdevDevice{gUdevEvents.front().action, gUdevEvents.front().sysname};
+  gUdevEvents.pop_front();
+  return reinterpret_cast<udev_device*>(device);
+}
+extern "C" const char* __wrap_udev_device_get_action(udev_device* d) {
+  return reinterpret_cast<FakeUdevDevice*>(d)->action.c_str();
+}
+extern "C" const char* __wrap_udev_device_get_sysname(udev_device* d) {
+  return reinterpret_cast<FakeUdevDevice*>(d)->sysname.c_str();
+}
+extern "C" udev_device* __wrap_udev_device_unref(udev_device* d) {
+  delete reinterpret_cast<FakeUdevDevice*>(d);
+  return nullptr;
+}
+extern "C" udev_monitor* __wrap_udev_monitor_unref(udev_monitor*) { return nullptr; }
+
+namespace corvane {
+SimBackend& StandInDevices() { return *Instance().sim; }
+}  // namespace corvane
