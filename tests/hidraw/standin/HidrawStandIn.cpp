@@ -285,28 +285,34 @@ void CloseNode(const std::shared_ptr<Node>& node) {
 
 using namespace corvane;
 
-extern "C" int __wrap_open(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = static_cast<mode_t>(va_arg(args, int));
-    va_end(args);
-  }
+namespace {
+
+// The mode argument of an open that creates a file.
+mode_t ModeOf(int flags, va_list args) {
+  return (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+}
+
+int OpenThrough(int (*real)(const char*, int, ...), const char* path, int flags, mode_t mode) {
   if (const int n = NodeNumber(path); n >= 0) return OpenNode(n, flags);
-  return __real_open(path, flags, mode);
+  return real(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  return OpenThrough(&__real_open, path, flags, mode);
 }
 
 extern "C" int __wrap_open64(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = static_cast<mode_t>(va_arg(args, int));
-    va_end(args);
-  }
-  if (const int n = NodeNumber(path); n >= 0) return OpenNode(n, flags);
-  return __real_open64(path, flags, mode);
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  return OpenThrough(&__real_open64, path, flags, mode);
 }
 
 extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
