@@ -224,10 +224,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
   // The temporary file is locked from its creation until it has its final name, so a
   // start that cleans leftovers (RemoveLeftoverTempFiles) leaves it alone. A cleaner that
-  // took it between the creation and the lock has unlinked it: then another is made.
+  // took it between the creation and the lock has unlinked it: then another is made (a
+  // cleaner runs once at a start, so losing many times in a row does not happen).
+  constexpr int kTempAttempts = 64;
   std::filesystem::path tmp;
   int fd = -1;
-  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+  for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
     tmp = target;
     tmp += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0644);

@@ -115,13 +115,14 @@ TEST(AtomicWrite, AWriteSurvivesACleanerRunningBesideIt) {
   std::thread cleaner([&] {
     while (!stop) RemoveLeftoverTempFiles(folder.Root());
   });
-  for (int i = 0; i < 200; ++i) {
+  int failed = -1;
+  for (int i = 0; i < 200 && failed < 0; ++i) {
     const std::string text = "value " + std::to_string(i);
-    ASSERT_TRUE(WriteFileAtomically(folder.Path("config.ini"), text)) << i;
-    EXPECT_EQ(folder.Bytes("config.ini"), text);
+    if (!WriteFileAtomically(folder.Path("config.ini"), text) || folder.Bytes("config.ini") != text) failed = i;
   }
   stop = true;
   cleaner.join();
+  EXPECT_EQ(failed, -1) << "write " << failed << " failed or read back otherwise";
 }
 
 TEST(DamagedText, IsDecodedFromWhatEditorsSave) {
