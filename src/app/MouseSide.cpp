@@ -1,5 +1,6 @@
 #include "app/MouseSide.h"
 
+#include <mutex>
 #include <span>
 
 #include <QMetaObject>
@@ -16,6 +17,26 @@ namespace {
 
 // The window's thread waits no longer for corvanectl to let go of the data folder.
 constexpr std::chrono::milliseconds kUploadMarkerLockWait{2000};
+
+// Another thread's call posted to the window's thread. The posted call is made under this
+// lock, and takes it before it looks at what it carries: its memory changes threads through
+// a lock of ours, not only through Qt's event queue, whose locks ThreadSanitizer cannot see
+// (Qt comes uninstrumented).
+std::mutex& PostLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+void PostToWindow(const QPointer<QObject>& alive, std::function<void()> task) {
+  std::lock_guard<std::mutex> g(PostLock());
+  QMetaObject::invokeMethod(
+      alive.data(),
+      [alive, task = std::move(task)] {
+        { std::lock_guard<std::mutex> seen(PostLock()); }
+        if (alive) task();
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -35,13 +56,9 @@ bool MouseSide::Open(DeviceSessionOptions options, AppContext& app, DeviceUpload
   launcher_ = std::make_unique<cli::XdgLauncher>();
   decoder_ = std::make_unique<StatusDecoder>(app, session_->Link(), upload, launcher_.get());
   // The readers only queue raw reports; decoding happens on the window's thread.
-  // The readers' thread only posts; what it posts holds nothing made on that thread (a
-  // pointer taken here and this part), so the event's memory is the window's own.
+  // The readers' thread only posts.
   QPointer<QObject> alive(context_);
-  queue_.SetWakeUp([this, alive] {
-    QMetaObject::invokeMethod(
-        alive.data(), [this, alive] { if (alive) reportsWaiting_(); }, Qt::QueuedConnection);
-  });
+  queue_.SetWakeUp([this, alive] { PostToWindow(alive, [this] { reportsWaiting_(); }); });
   StartHotplugWatch();
   RebuildDeviceShadow(app, upload);
   // An earlier upload the mouse did not fully take may have left it holding any part of
@@ -57,10 +74,7 @@ void MouseSide::StartHotplugWatch() {
   const auto poll = [this] { PollHotplug(); };
   if (SimBackend* sim = session_->Sim()) {
     QPointer<QObject> alive(context_);
-    sim->SetHotplugNotifier([this, alive] {
-      QMetaObject::invokeMethod(
-          alive.data(), [this, alive] { if (alive) PollHotplug(); }, Qt::QueuedConnection);
-    });
+    sim->SetHotplugNotifier([this, alive] { PostToWindow(alive, [this] { PollHotplug(); }); });
     return;
   }
   const int fd = backend.WatchDescriptor();
