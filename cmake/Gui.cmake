@@ -43,7 +43,7 @@ corvane_library(corvane_dialogs dialogs
 pkg_check_modules(XINPUT REQUIRED IMPORTED_TARGET x11 xi)
 corvane_library(corvane_platform_qt platform
   SOURCES ActiveWindowWatcher.cpp DesktopShell.cpp FontConfigWarmUp.cpp KeyboardHook.cpp KeyboardHookX11.cpp
-          SingleInstance.cpp ShutdownSignals.cpp
+          SingleInstance.cpp PrivateRuntimeFolder.cpp ShutdownSignals.cpp
   LINKS corvane_platform Qt6::Gui Qt6::Core PkgConfig::XINPUT)
 # Qt draws text through fontconfig on Linux; the program reads its configuration early (see
 # FontConfigWarmUp.h). Where there is no fontconfig the warm-up does nothing.

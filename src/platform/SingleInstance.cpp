@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include <QDir>
 #include <QSocketNotifier>
+
+#include "platform/PrivateRuntimeFolder.h"
 
 namespace corvane {
 
@@ -37,10 +40,21 @@ void SetTimeout(int fd, int option, int ms) {
 
 }  // namespace
 
-// The socket lives where earlier versions kept it (the temporary folder), so a new start
-// still finds a running older program.
+// Not in the shared temporary folder: there any local user could bind the name first and
+// take every later start's hand-over.
 SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), path_(QDir(QDir::tempPath()).filePath(SocketName(key)).toStdString()) {}
+    : QObject(parent), path_(SocketPath(key).toStdString()) {}
+
+QString SingleInstance::SocketPath(const QString& key) {
+  const QString folder = PrivateRuntimeFolder();
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(SocketName(key));
+}
+
+bool SingleInstance::PeerRunsAs(int fd, unsigned uid) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && peer.uid == uid;
+}
 
 SingleInstance::~SingleInstance() {
   for (auto& caller : callers_) {
@@ -61,6 +75,13 @@ QString SingleInstance::SocketName(const QString& key) {
 }
 
 SingleInstance::Role SingleInstance::Claim(int message, int connectTimeoutMs) {
+  if (path_.empty()) {
+    std::fprintf(stderr,
+                 "corvane: no private folder for the instance socket (XDG_RUNTIME_DIR, or %s/corvane-%u "
+                 "is another's or open to others): this start does not look for a running copy\n",
+                 QDir::tempPath().toLocal8Bit().constData(), static_cast<unsigned>(getuid()));
+    return Role::Failed;
+  }
   sockaddr_un addr;
   if (!AddressOf(path_, addr)) return Role::Failed;
   const auto* address = reinterpret_cast<const sockaddr*>(&addr);
@@ -70,6 +91,11 @@ SingleInstance::Role SingleInstance::Claim(int message, int connectTimeoutMs) {
     // A first program too busy to take the connection is waited for this long at most.
     SetTimeout(probe, SO_SNDTIMEO, connectTimeoutMs);
     if (::connect(probe, address, sizeof addr) == 0) {
+      // A listener of another user is never told anything, and never taken over either.
+      if (!PeerRunsAs(probe, getuid())) {
+        close(probe);
+        return Role::Failed;
+      }
       const std::string line = Encode(message);
       const bool sent = send(probe, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
       close(probe);
@@ -109,6 +135,10 @@ void SingleInstance::OnNewConnection() {
   for (;;) {
     const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
+    if (!PeerRunsAs(fd, getuid())) {
+      close(fd);
+      continue;
+    }
     auto caller = std::make_unique<Caller>();
     caller->fd = fd;
     caller->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);

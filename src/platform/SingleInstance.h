@@ -1,7 +1,9 @@
 #pragma once
 // One running program per user: the first start listens on a local socket named from the
-// program's instance key and the user id; a later start connects, hands the first one a
-// message number and ends. A socket left behind by a program that crashed is taken over.
+// program's instance key, in the user's private runtime folder; a later start connects,
+// hands the first one a message number and ends. A socket left behind by a program that
+// crashed is taken over. Both ends check the other's user id: a start talks only to a
+// program of its own user, and the program takes nothing from another user.
 // Plain Unix-domain sockets: the program needs nothing else of a network library, and
 // loading one (with its security and proxy libraries) would cost every start.
 #include <memory>
@@ -27,10 +29,15 @@ class SingleInstance : public QObject {
 
   // The socket name for key and the current user.
   static QString SocketName(const QString& key);
+  // Where that socket lives; empty when the user has no private folder for it.
+  static QString SocketPath(const QString& key);
+  // Whether the process at the other end of a connected socket runs as uid.
+  static bool PeerRunsAs(int fd, unsigned uid);
 
   // First: this start now owns the name; later starts' messages wait for Listen.
   // Second: another start owns it and has been sent message.
-  // Failed: neither (the name cannot be listened on); the caller runs on alone.
+  // Failed: neither (no private folder, the name cannot be listened on, or it is held by
+  // another user's program); the caller runs on alone.
   // Needs no application object, so a second start can end before making one.
   Role Claim(int message, int connectTimeoutMs = 1000);
 

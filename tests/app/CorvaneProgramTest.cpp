@@ -106,13 +106,14 @@ TEST(CorvaneProgramTest, RunsOneWindowAndEndsCleanlyOnSigterm) {
   ASSERT_TRUE(x.Start(QStringLiteral("1920x1080x24"))) << "Xvfb did not start";
 
   TempDataFolder data;
-  // The instance socket lives in TMPDIR: a folder of the test's own keeps a program the
-  // user runs at the same time out of the test.
+  // Without a runtime folder the instance socket lives in a folder of TMPDIR: one of the
+  // test's own keeps a program the user runs at the same time out of the test.
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
   QProcessEnvironment env = WithoutDisplay();
   env.insert(QStringLiteral("DISPLAY"), x.Display());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
   env.insert(QStringLiteral("TMPDIR"), tmp.path());
   const QStringList args{"--simulate", "--no-wait", "--data-dir", QString::fromStdString(data.Root().string())};
 

@@ -41,8 +41,10 @@ class MacrosProgramTest : public ::testing::Test {
     env = x.Environment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("CORVANE_DATA_DIR", dir.path());
-    // The instance socket lives in TMPDIR: a folder of the test's own keeps other
-    // programs' instances (and other tests running at the same time) apart.
+    // Without a runtime folder the instance socket lives in a folder of TMPDIR: one of the
+    // test's own keeps other programs' instances (and other tests running at the same
+    // time) apart.
+    env.remove("XDG_RUNTIME_DIR");
     env.insert("TMPDIR", tmp.path());
   }
   void TearDown() override {

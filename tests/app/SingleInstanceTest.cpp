@@ -2,8 +2,10 @@
 // socket file left by a program that crashed does not keep the next one from starting.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,11 +15,14 @@
 #include <vector>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
+#include "platform/PrivateRuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "support/TestTime.h"
 
@@ -59,9 +64,8 @@ TEST(SingleInstanceTest, SecondStartDeliversItsMessageToTheFirst) {
 
 TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
   const QString key = UniqueKey();
-  const QString name = SingleInstance::SocketName(key);
   // A socket file nobody listens on, as a killed program leaves it.
-  const QByteArray path = QDir(QDir::tempPath()).filePath(name).toLocal8Bit();
+  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
   sockaddr_un addr{};
@@ -91,7 +95,7 @@ TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
 // Connects to the socket of key as a caller of any kind would, sends the parts (with the
 // event loop running between them) and closes when told.
 int ConnectRaw(const QString& key) {
-  const QByteArray path = QDir(QDir::tempPath()).filePath(SingleInstance::SocketName(key)).toLocal8Bit();
+  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
@@ -144,7 +148,7 @@ TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
 
 TEST(SingleInstanceTest, OnlyTheUserMayConnectAndTheSocketGoesWithTheProgram) {
   const QString key = UniqueKey();
-  const QString path = QDir(QDir::tempPath()).filePath(SingleInstance::SocketName(key));
+  const QString path = SingleInstance::SocketPath(key);
   {
     SingleInstance first(key);
     ASSERT_EQ(first.Claim(0), SingleInstance::Role::First);
@@ -153,6 +157,160 @@ TEST(SingleInstanceTest, OnlyTheUserMayConnectAndTheSocketGoesWithTheProgram) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
   }
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// Points the runtime and temporary folders at a folder of the test's own, as open as the
+// shared temporary folder is, for as long as it lives.
+class PrivateFolders {
+ public:
+  PrivateFolders() : oldRuntime_(qgetenv("XDG_RUNTIME_DIR")), oldTmp_(qgetenv("TMPDIR")) {
+    chmod(root_.path().toLocal8Bit().constData(), 01777);
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", root_.path().toLocal8Bit());
+  }
+  ~PrivateFolders() {
+    Restore("XDG_RUNTIME_DIR", oldRuntime_);
+    Restore("TMPDIR", oldTmp_);
+  }
+  QString Path(const QString& name) const { return root_.filePath(name); }
+  QString OwnFolder() const { return Path(QStringLiteral("corvane-%1").arg(getuid())); }
+
+ private:
+  static void Restore(const char* name, const QByteArray& value) {
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, value);
+  }
+  QTemporaryDir root_;
+  QByteArray oldRuntime_, oldTmp_;
+};
+
+TEST(SingleInstanceTest, SocketLivesOnlyInAFolderNoOtherUserCanReach) {
+  struct Case {
+    const char* name;
+    const char* runtimeMode;  // XDG_RUNTIME_DIR made with this mode; null: unset
+    const char* ownFolder;    // what already stands at our folder's name in TMPDIR
+    const char* expected;     // "runtime", "own" or "" (none: the program runs alone)
+  };
+  const Case cases[] = {
+      {"private runtime folder", "0700", "none", "runtime"},
+      {"runtime folder others may enter", "0755", "none", "own"},
+      {"no runtime folder", nullptr, "none", "own"},
+      {"own folder left by an earlier start", nullptr, "0700", "own"},
+      {"own folder name taken by an open folder", nullptr, "0777", ""},
+      {"own folder name is a link to a private folder", nullptr, "link", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrivateFolders folders;
+    const QString runtime = folders.Path(QStringLiteral("run"));
+    if (c.runtimeMode) {
+      ASSERT_TRUE(QDir().mkpath(runtime));
+      chmod(runtime.toLocal8Bit().constData(), static_cast<mode_t>(std::stoi(c.runtimeMode, nullptr, 8)));
+      qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    const QByteArray own = folders.OwnFolder().toLocal8Bit();
+    if (std::string(c.ownFolder) == "link") {
+      const QString target = folders.Path(QStringLiteral("elsewhere"));
+      ASSERT_TRUE(QDir().mkpath(target));
+      chmod(target.toLocal8Bit().constData(), 0700);
+      ASSERT_EQ(symlink(target.toLocal8Bit().constData(), own.constData()), 0);
+    } else if (std::string(c.ownFolder) != "none") {
+      ASSERT_EQ(mkdir(own.constData(), 0700), 0);
+      chmod(own.constData(), static_cast<mode_t>(std::stoi(c.ownFolder, nullptr, 8)));
+    }
+    const QString expected = std::string(c.expected) == "runtime" ? runtime
+                             : std::string(c.expected) == "own"   ? folders.OwnFolder()
+                                                                  : QString();
+    EXPECT_EQ(PrivateRuntimeFolder(), expected);
+    const QString key = UniqueKey();
+    SingleInstance first(key);
+    EXPECT_EQ(first.Claim(0), expected.isEmpty() ? SingleInstance::Role::Failed : SingleInstance::Role::First);
+    if (!expected.isEmpty()) {
+      EXPECT_TRUE(IsPrivateFolderOf(expected, getuid()));
+      EXPECT_EQ(QFileInfo(SingleInstance::SocketPath(key)).absolutePath(), expected);
+    }
+  }
+}
+
+// Runs body in a child process as the unprivileged user "nobody"; its exit status.
+// Another user's program can only be played by a test that may change its user.
+template <typename Body>
+int AsAnotherUser(Body body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  // The parent's event loop keeps running, as the window's would.
+  if (!PumpUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000)) return 98;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
+  PrivateFolders folders;
+  const QString key = UniqueKey();
+  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
+  ASSERT_FALSE(path.isEmpty());
+
+  // Another user listening at the name (made ready by root, listening as nobody, which is
+  // whose credentials a caller sees): a new start tells it nothing and runs alone.
+  {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t listener = fork();
+    if (listener == 0) {
+      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un addr{};
+      addr.sun_family = AF_UNIX;
+      std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+      if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(91);
+      if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0 || listen(fd, 4) != 0) _exit(92);
+      (void)!write(ready[1], "r", 1);
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 3000) != 1) _exit(0);  // nobody came
+      const int caller = accept(fd, nullptr, nullptr);
+      char byte;
+      p = pollfd{caller, POLLIN, 0};
+      poll(&p, 1, 3000);
+      _exit(read(caller, &byte, 1) > 0 ? 1 : 0);  // 1: it was told something
+    }
+    char r;
+    ASSERT_EQ(read(ready[0], &r, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    SingleInstance start(key);
+    EXPECT_EQ(start.Claim(2999, 200), SingleInstance::Role::Failed);
+    int status = 0;
+    ASSERT_EQ(waitpid(listener, &status, 0), listener);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's program received the hand-over";
+    unlink(path.constData());
+  }
+
+  // A caller of another user reaching our socket (the folder opened up by hand): its
+  // message is not taken and it is cut off.
+  SingleInstance first(key);
+  ASSERT_EQ(first.Claim(0), SingleInstance::Role::First);
+  first.Listen();
+  QSignalSpy received(&first, &SingleInstance::MessageReceived);
+  chmod(QFileInfo(QString::fromLocal8Bit(path)).absolutePath().toLocal8Bit().constData(), 0711);
+  chmod(path.constData(), 0666);
+  const int outcome = AsAnotherUser([&] {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return 2;
+    (void)!write(fd, "2999\n", 5);
+    pollfd p{fd, POLLIN, 0};
+    char byte;
+    return poll(&p, 1, 3000) == 1 && read(fd, &byte, 1) <= 0 ? 0 : 3;  // 0: cut off (reset: unread data)
+  });
+  EXPECT_EQ(outcome, 0);
+  QTest::qWait(ScaledMs(50));
+  EXPECT_TRUE(received.isEmpty());
 }
 
 TEST(SingleInstanceTest, NamesDifferByUser) {

@@ -1,0 +1,17 @@
+#pragma once
+// The folder for this user's sockets: one no other local user can create names in or
+// reach. $XDG_RUNTIME_DIR when it is set and is such a folder (the session manager makes
+// it, owned by the user, mode 0700); else a folder of our own in the temporary folder,
+// made with mode 0700. A folder at that name that is not the user's own private folder
+// (another user made it first, or it is a link) is never used.
+#include <QString>
+
+namespace corvane {
+
+// Empty when no such folder can be had; the caller then shares nothing.
+QString PrivateRuntimeFolder();
+
+// Whether path is a real folder (no link) owned by uid that no one else may enter or list.
+bool IsPrivateFolderOf(const QString& path, unsigned uid);
+
+}  // namespace corvane
