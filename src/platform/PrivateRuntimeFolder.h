@@ -11,6 +11,9 @@ namespace corvane {
 // Empty when no such folder can be had; the caller then shares nothing.
 QString PrivateRuntimeFolder();
 
+// The folder of our own used where $XDG_RUNTIME_DIR is not such a folder.
+QString OwnRuntimeFolder();
+
 // Whether path is a real folder (no link) owned by uid that no one else may enter or list.
 bool IsPrivateFolderOf(const QString& path, unsigned uid);
 

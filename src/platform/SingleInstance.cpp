@@ -77,9 +77,9 @@ QString SingleInstance::SocketName(const QString& key) {
 SingleInstance::Role SingleInstance::Claim(int message, int connectTimeoutMs) {
   if (path_.empty()) {
     std::fprintf(stderr,
-                 "corvane: no private folder for the instance socket (XDG_RUNTIME_DIR, or %s/corvane-%u "
+                 "corvane: no private folder for the instance socket (XDG_RUNTIME_DIR, or %s "
                  "is another's or open to others): this start does not look for a running copy\n",
-                 QDir::tempPath().toLocal8Bit().constData(), static_cast<unsigned>(getuid()));
+                 OwnRuntimeFolder().toLocal8Bit().constData());
     return Role::Failed;
   }
   sockaddr_un addr;

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -62,17 +63,43 @@ TEST(SingleInstanceTest, SecondStartDeliversItsMessageToTheFirst) {
   }
 }
 
+// The address of the socket file at path, as any program would give it.
+sockaddr_un AddressOf(const QByteArray& path) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::memcpy(addr.sun_path, path.constData(), std::min(static_cast<std::size_t>(path.size()), sizeof addr.sun_path - 1));
+  return addr;
+}
+
+// A stream socket bound to path, not listening yet; -1 when the name cannot be bound.
+int BoundTo(const QByteArray& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un addr = AddressOf(path);
+  if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Connects to the socket file at path as a caller of any kind would; -1 when no one listens.
+int ConnectTo(const QByteArray& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const sockaddr_un addr = AddressOf(path);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
   const QString key = UniqueKey();
   // A socket file nobody listens on, as a killed program leaves it.
   const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(sockaddr_un::sun_path));
+  const int fd = BoundTo(path);
   ASSERT_GE(fd, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof addr.sun_path);
-  std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   close(fd);
   ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
 
@@ -90,21 +117,6 @@ TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
   EXPECT_TRUE(PumpUntil([&] { return !received.isEmpty(); }));
   EXPECT_EQ(received.size(), 1);
   EXPECT_EQ(later, SingleInstance::Role::Second);
-}
-
-// Connects to the socket of key as a caller of any kind would, sends the parts (with the
-// event loop running between them) and closes when told.
-int ConnectRaw(const QString& key) {
-  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
@@ -130,7 +142,8 @@ TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
     ASSERT_EQ(first.Claim(0), SingleInstance::Role::First);
     first.Listen();
     QSignalSpy received(&first, &SingleInstance::MessageReceived);
-    const int fd = ConnectRaw(key);
+    // Sends the parts with the event loop running between them, and closes when told.
+    const int fd = ConnectTo(SingleInstance::SocketPath(key).toLocal8Bit());
     ASSERT_GE(fd, 0);
     for (const auto& part : c.parts) {
       ASSERT_EQ(write(fd, part.data(), part.size()), static_cast<ssize_t>(part.size()));
@@ -173,6 +186,7 @@ class PrivateFolders {
     Restore("TMPDIR", oldTmp_);
   }
   QString Path(const QString& name) const { return root_.filePath(name); }
+  // Spelled out here, not taken from the program: where the folder goes is what is tested.
   QString OwnFolder() const { return Path(QStringLiteral("corvane-%1").arg(getuid())); }
 
  private:
@@ -261,11 +275,8 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t listener = fork();
     if (listener == 0) {
-      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un addr{};
-      addr.sun_family = AF_UNIX;
-      std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-      if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(91);
+      const int fd = BoundTo(path);
+      if (fd < 0) _exit(91);
       if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0 || listen(fd, 4) != 0) _exit(92);
       (void)!write(ready[1], "r", 1);
       pollfd p{fd, POLLIN, 0};
@@ -298,11 +309,8 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
   chmod(QFileInfo(QString::fromLocal8Bit(path)).absolutePath().toLocal8Bit().constData(), 0711);
   chmod(path.constData(), 0666);
   const int outcome = AsAnotherUser([&] {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return 2;
+    const int fd = ConnectTo(path);
+    if (fd < 0) return 2;
     (void)!write(fd, "2999\n", 5);
     pollfd p{fd, POLLIN, 0};
     char byte;
