@@ -98,7 +98,7 @@ void CCorvaneDlg::OnApplyTimer() {
     ShowAttention(kTextDeviceNotConnected);
     return;
   }
-  const ApplyResult result = ApplyToDevice(App(), mouse_.Link(), upload_);
+  const ApplyResult result = mouse_.Upload(App(), upload_);
   ShowApplyResult(result);
 }
 

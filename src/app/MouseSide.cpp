@@ -102,9 +102,16 @@ std::vector<StatusEvents> MouseSide::TakeStatusEvents() {
       readers_->OnEnded(session_->Link(), r);
       continue;
     }
-    events.push_back(decoder_->Decode(r.Role, std::span(r.Bytes).first(r.Length)));
+    events.push_back(decoder_->Decode(r.Role, std::span(r.Bytes).first(r.Length), r.ReadAt));
   }
   return events;
+}
+
+ApplyResult MouseSide::Upload(AppContext& app, DeviceUploadState& upload) {
+  const DeviceDirtyFlags before = upload.Dirty;
+  ApplyResult result = ApplyToDevice(app, Link(), upload);
+  decoder_->UploadEnded(before, upload.Dirty, StatusDecoder::Clock::now());
+  return result;
 }
 
 void MouseSide::RecordUpload(bool complete) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "device/StatusReaders.h"
+#include "session/ApplyToDevice.h"
 #include "session/DeviceSession.h"
 #include "session/StatusDecoder.h"
 #include "session/UploadIncompleteMarker.h"
@@ -57,6 +58,9 @@ class MouseSide {
   // Hands the arrivals and removals the watch has seen to the window, one at a time,
   // until the part stops.
   void PollHotplug();
+  // The window's upload of the current profile: what ApplyToDevice does, and the decoder
+  // learns which reports may be older than the groups it sent.
+  ApplyResult Upload(AppContext& app, DeviceUploadState& upload);
   // Where an upload that went for the mouse ended, for the next program.
   void RecordUpload(bool complete);
   void OpenSimulatedMouseWindow();

@@ -12,6 +12,7 @@ void StatusReportQueue::Push(const RawStatusReport& report) {
   {
     const std::lock_guard lock(mutex_);
     items_.push_back(report);
+    items_.back().ReadAt = std::chrono::steady_clock::now();
     wakeUp = wakeUp_;
   }
   ready_.notify_all();

@@ -5,6 +5,7 @@
 // configuration, no shadow, no link state.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -32,11 +33,14 @@ struct RawStatusReport {
   // The reader of Role has ended (its device went away); no bytes.
   bool Ended = false;
   std::uint32_t Generation = 0;  // of the reader that sent it
+  // When the reader took it from the device (set by the queue).
+  std::chrono::steady_clock::time_point ReadAt{};
 };
 
 // Thread-safe hand-over from the readers to the owning thread.
 class StatusReportQueue {
  public:
+  // Queues the report, stamped with the time it was read.
   void Push(const RawStatusReport& report);
   std::vector<RawStatusReport> TakeAll();
   // Waits until something is queued or the timeout passes; true when something is.

@@ -4,6 +4,7 @@
 #include "device/DeviceUploadState.h"
 #include "device/Launcher.h"
 #include "device/StatusReport.h"
+#include "settings/DeviceDirtyFlags.h"
 #include "lang/LanguageEntries.h"
 #include "session/AppContext.h"
 #include "session/ApplyToDevice.h"
@@ -35,7 +36,14 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-StatusEvents StatusDecoder::Decode(DeviceRole role, std::span<const std::uint8_t> r) {
+void StatusDecoder::UploadEnded(const DeviceDirtyFlags& before, const DeviceDirtyFlags& after,
+                                Clock::time_point endedAt) {
+  if (before.PerformanceDirty && !after.PerformanceDirty) performanceOlderUntil_ = endedAt + kReportsInFlight;
+  if (before.PowerDirty && !after.PowerDirty) powerOlderUntil_ = endedAt + kReportsInFlight;
+}
+
+StatusEvents StatusDecoder::Decode(DeviceRole role, std::span<const std::uint8_t> r,
+                                   std::optional<Clock::time_point> readAt) {
   StatusEvents ev;
   const std::optional<StatusFields> fields = ParseStatusReport(role, r);
   if (!fields) return ev;
@@ -62,11 +70,11 @@ StatusEvents StatusDecoder::Decode(DeviceRole role, std::span<const std::uint8_t
     link_.LinkUp = 1;
   }
   ev.Fields = *fields;
-  ApplyFields(ev);
+  ApplyFields(ev, readAt);
   return ev;
 }
 
-void StatusDecoder::ApplyFields(StatusEvents& ev) {
+void StatusDecoder::ApplyFields(StatusEvents& ev, std::optional<Clock::time_point> readAt) {
   ev.Decoded = true;
   const StatusFields& f = ev.Fields;
   ProfileRecord& p = CurrentProfile(ctx_);
@@ -90,10 +98,14 @@ void StatusDecoder::ApplyFields(StatusEvents& ev) {
     values_.ChargeState = 0;
   }
 
-  // A report says what the mouse holds now; where the window has a change of that group
-  // still to send, the report is older than the change and does not undo it.
-  const bool performancePending = upload_.Dirty.PerformanceDirty != 0;
-  const bool powerPending = upload_.Dirty.PowerDirty != 0;
+  // A report says what the mouse held when it was sent; where the window has a change of
+  // that group still to send, or the report may have been sent before the upload of the
+  // group, it is older than the change and does not undo it.
+  const auto olderThan = [&](const std::optional<Clock::time_point>& until) {
+    return readAt && until && *readAt <= *until;
+  };
+  const bool performancePending = upload_.Dirty.PerformanceDirty != 0 || olderThan(performanceOlderUntil_);
+  const bool powerPending = upload_.Dirty.PowerDirty != 0 || olderThan(powerOlderUntil_);
 
   // Polling rate, decoded for the role.
   if (!performancePending && f.PollingIndex != p.PollingRateValue[0]) {

@@ -5,7 +5,9 @@
 // window must do.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,6 +19,7 @@ namespace corvane {
 struct AppContext;
 class DeviceLink;
 struct DeviceUploadState;
+struct DeviceDirtyFlags;
 class Launcher;
 
 // The battery level before any report has told it. The mouse has no request for its
@@ -61,19 +64,36 @@ class StatusDecoder {
   // present and its mouse is not linked); the receiver's reports consult it.
   int ConnIndicatorState = 0;
 
+  using Clock = std::chrono::steady_clock;
+  // How long after an upload a report the mouse sent before it took the change may still
+  // be read: it waits in the kernel's buffer until the reader's thread runs. Milliseconds
+  // on an idle machine; the margin covers a loaded one.
+  static constexpr std::chrono::milliseconds kReportsInFlight{300};
+
   // One report of the role's status interface. A report with another id, or cut short
-  // before its last field, is ignored.
-  StatusEvents Decode(DeviceRole role, std::span<const std::uint8_t> report);
+  // before its last field, is ignored. readAt: when the reader took it from the device
+  // (none: a report that is newer than every upload).
+  StatusEvents Decode(DeviceRole role, std::span<const std::uint8_t> report,
+                      std::optional<Clock::time_point> readAt = std::nullopt);
+
+  // An upload ended at endedAt. A group it sent (flagged before, not after) is taken from
+  // no report read before then or in flight at then: such a report may have left the
+  // mouse before the mouse took the change, and would put the old value back into the
+  // profile while the mouse keeps the new one.
+  void UploadEnded(const DeviceDirtyFlags& before, const DeviceDirtyFlags& after, Clock::time_point endedAt);
 
  private:
   // Brings the current profile and the shown values in line with the report's fields.
-  void ApplyFields(StatusEvents& ev);
+  void ApplyFields(StatusEvents& ev, std::optional<Clock::time_point> readAt);
 
   AppContext& ctx_;
   DeviceLink& link_;
   DeviceUploadState& upload_;
   Launcher* launcher_;
   StatusValues values_;
+  // Reports read up to these times may be older than the last upload of each group.
+  std::optional<Clock::time_point> performanceOlderUntil_;
+  std::optional<Clock::time_point> powerOlderUntil_;
 };
 
 }  // namespace corvane

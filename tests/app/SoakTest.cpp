@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <QTimer>
 
@@ -168,6 +169,35 @@ TEST_F(SoakTest, ReportsAndChangesForMinutesLeaveNothingBehind) {
   reread.DataFolder = data.Root();
   RunStartupLoad(reread, 1.0f);
   EXPECT_EQ(ProfileFileText(reread.Profiles[reread.Config.CurrentProfileSlot()]), shown);
+}
+
+// The race the soak met, made certain: a status report the readers took from the mouse
+// before an upload, handled by the window only after the upload, still carries the old
+// value of what the upload sent; the window and the mouse keep the new one.
+TEST_F(SoakTest, ReportReadBeforeAnUploadDoesNotUndoIt) {
+  Open("wired");
+  SimBackend* sim = dlg->Session()->Sim();
+  ASSERT_NE(sim, nullptr);
+  int before = 0;
+  sim->Inspect([&](const SimDevice& d) { before = d.State().mouse.settings.power[0]; });
+  const int stop = before == 3 ? 4 : 2;  // power-down stop+1, not what the mouse holds
+  dlg->OnMessage(kSleepSlider, static_cast<WPARAM>(stop), kNotifyClick);
+  ASSERT_TRUE(dlg->TimerActive(kTimerApply));
+
+  // A report with the mouse's old power-down time reaches the readers' queue; the window,
+  // not running its events, has not handled it yet when the upload runs.
+  sim->SetBattery(42);
+  std::this_thread::sleep_for(std::chrono::milliseconds(ScaledMs(200)));
+  dlg->OnTimer(kTimerApply);
+  Settle();
+
+  EXPECT_EQ(dlg->Decoder()->Values().BatteryLevel, 42) << "the report was handled";
+  EXPECT_EQ(Current().GetPowerDownTime(), stop + 1);
+  sim->Inspect([&](const SimDevice& d) { EXPECT_EQ(d.State().mouse.settings.power[0], stop + 1); });
+  // A report read after the upload is the mouse's word again.
+  sim->SetBattery(43);
+  Settle();
+  EXPECT_EQ(Current().GetPowerDownTime(), stop + 1);
 }
 
 }  // namespace

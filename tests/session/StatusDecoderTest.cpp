@@ -194,6 +194,38 @@ TEST_F(StatusDecoding, AReportDoesNotUndoAChangeStillToBeSent) {
   EXPECT_TRUE(polling) << "the new polling rate reaches the mouse";
 }
 
+// After the upload the change is no longer pending, but a report read before it ended, or
+// still in flight then, carries what the mouse held before: it does not undo the change of
+// a group that upload sent. A group the upload did not send, and a report read once the
+// in-flight time is over, are taken as they come.
+TEST_F(StatusDecoding, AReportOlderThanTheUploadDoesNotUndoWhatItSent) {
+  using Clock = StatusDecoder::Clock;
+  const Clock::time_point ended = Clock::now();
+  struct Case {
+    const char* what;
+    Clock::time_point readAt;
+    bool powerSent;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"read during the upload", ended - std::chrono::milliseconds(5), true, false},
+      {"in flight when it ended", ended + StatusDecoder::kReportsInFlight / 2, true, false},
+      {"read after the in-flight time", ended + StatusDecoder::kReportsInFlight * 2, true, true},
+      {"the upload sent another group", ended - std::chrono::milliseconds(5), false, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Profile().SetPowerDownTime(7);  // what the upload sent (or, unsent, what the window holds)
+    DeviceDirtyFlags before;
+    (c.powerSent ? before.PowerDirty : before.PerformanceDirty) = 1;
+    decoder->UploadEnded(before, DeviceDirtyFlags{}, ended);
+    Bytes report = InLine();  // the mouse's power-down time of before: 1
+    const StatusEvents ev = decoder->Decode(DeviceRole::Wired, report, c.readAt);
+    EXPECT_EQ(ev.Changed, c.taken) << c.what;
+    EXPECT_EQ(Profile().GetPowerDownTime(), c.taken ? 1 : 7) << c.what;
+  }
+}
+
 TEST_F(StatusDecoding, OutOfRangeFieldsAreIgnoredOneByOne) {
   Bytes r = InLine();
   r[StatusReport::kDpiLevelOffset] = 4;
