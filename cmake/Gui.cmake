@@ -43,7 +43,7 @@ corvane_library(corvane_dialogs dialogs
 pkg_check_modules(XINPUT REQUIRED IMPORTED_TARGET x11 xi)
 corvane_library(corvane_platform_qt platform
   SOURCES ActiveWindowWatcher.cpp DesktopShell.cpp FontConfigWarmUp.cpp KeyboardHook.cpp KeyboardHookX11.cpp
-          SingleInstance.cpp PrivateRuntimeFolder.cpp ShutdownSignals.cpp
+          SingleInstance.cpp ShutdownSignals.cpp
   LINKS corvane_platform Qt6::Gui Qt6::Core PkgConfig::XINPUT)
 # Qt draws text through fontconfig on Linux; the program reads its configuration early (see
 # FontConfigWarmUp.h). Where there is no fontconfig the warm-up does nothing.
@@ -67,7 +67,8 @@ corvane_library(corvane_app app
           CCorvaneDlgControls.cpp CCorvaneDlgLayout.cpp CCorvaneDlgPreview.cpp CCorvaneDlgSections.cpp
           CCorvaneDlgAutoSwitch.cpp ShowCurrentProfile.cpp
           TrayBatteryIcon.cpp TrayIcon.cpp
-  LINKS corvane_dialogs corvane_simwindow corvane_platform corvane_platform_qt)
+          CCorvaneDlgHandOver.cpp HandOverServer.cpp WindowCliHost.cpp
+  LINKS corvane_dialogs corvane_simwindow corvane_platform corvane_platform_qt corvane_cli)
 
 # The review gallery (corvane --gallery DIR): every control, popup and dialog, and the main
 # window in its states, rendered to files. Only the program's --gallery path links it.
@@ -86,7 +87,9 @@ foreach(layer corvane_skin corvane_widgets corvane_dialogs corvane_simwindow cor
 endforeach()
 
 add_executable(corvane ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(corvane PRIVATE corvane_app corvane_gallery)
+# corvanectl's commands register themselves from objects nothing else refers to: the
+# program takes them whole (the window runs the commands handed to it).
+target_link_libraries(corvane PRIVATE corvane_app corvane_gallery corvane_cli)
 
 # The skin files beside the executables, and the program's own pictures compiled into
 # the toolkit as Qt resources (":/corvane/res/<id>.png", see SkinFiles.h).
@@ -105,7 +108,7 @@ foreach(folder skin widgets dialogs app)
   list(APPEND GUI_TEST_SOURCES ${sources})
 endforeach()
 add_executable(corvane_gui_tests ${GUI_TEST_SOURCES})
-target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_gallery corvane_test_support Qt6::Test)
+target_link_libraries(corvane_gui_tests PRIVATE corvane_app corvane_gallery corvane_cli corvane_test_support Qt6::Test)
 corvane_precompile(corvane_gui_tests <gtest/gtest.h> <QApplication> <QLineEdit> <QTest> ${CORVANE_PCH_STD}
                    ${CORVANE_PCH_QT})
 corvane_unity(corvane_gui_tests)

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "platform/ShutdownSignals.h"
+#include "platform/InstanceSocket.h"
 #include "platform/SingleInstance.h"
 
 namespace corvane {
@@ -135,6 +136,8 @@ int CCorvaneApp::InitInstance() {
     if (message == static_cast<int>(kMsgOtherInstance) || message == static_cast<int>(CCorvaneDlg::kMsgOpenMacroManager))
       dlg.OnMessage(static_cast<unsigned>(message), 0, 0);
   });
+  QObject::connect(&instance, &SingleInstance::CommandConnection, &dlg,
+                   [&dlg](int fd, const std::string& received) { dlg.TakeCommandConnection(fd, received); });
   instance.Listen();
   if (openMacros_)
     QMetaObject::invokeMethod(

@@ -9,9 +9,6 @@
 
 namespace corvane {
 
-// The key every start of the program shares (a second start finds the first by it).
-inline constexpr char kInstanceKey[] = "20210610 Mouse 33XX";
-
 struct CorvaneCommandLine {
   std::optional<std::string> GalleryDir;  // --gallery DIR: render the review gallery instead
   std::string DataDir;                    // --data-dir DIR (or CORVANE_DATA_DIR)

@@ -323,6 +323,15 @@ void CCorvaneDlg::done(int r) {
 }
 
 void CCorvaneDlg::EndProgram() {
+  // A corvanectl command running in the window is told to stop and answered first; the
+  // program ends once it has returned, since it works on the session that ends here.
+  if (handOver_) {
+    handOver_->Close();
+    if (handOver_->Running()) {
+      QTimer::singleShot(20, this, [this] { EndProgram(); });
+      return;
+    }
+  }
   CloseOpenPopups(Gui());
   Shutdown();
   // A modal window of the program (a file dialog, say) ends too, so the main window's

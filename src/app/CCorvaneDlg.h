@@ -16,6 +16,7 @@
 #include "app/ButtonMenus.h"
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
+#include "app/HandOverServer.h"
 #include "app/MouseSide.h"
 #include "app/ProfileAutoSwitch.h"
 #include "app/TrayIcon.h"
@@ -73,6 +74,9 @@ enum MainTimer : int {
   kTimerBattery = 110,
   kTimerBluetoothLeft = 120,
 };
+
+// How long after a change the settings files are written (timer 70).
+constexpr int kSaveDelayMs = 10000;
 
 enum class ProfileAction : int { Import = 0, Export = 1, Edit = 2, Delete = 3, Add = 4, Limit = 5 };
 
@@ -138,6 +142,18 @@ class CCorvaneDlg : public CDlgBase {
 
   // Device arrival or removal.
   void OnDeviceChange(HotplugEvent event);
+
+  // corvanectl's commands handed to the window (CCorvaneDlgHandOver.cpp): a connection
+  // the instance socket passed on, and what such a command uses of the window.
+  void TakeCommandConnection(int fd, const std::string& received);
+  HandOverServer* CommandServer() { return handOver_.get(); }
+  StoredFilesStamp& SeenFiles() { return seen_; }
+  const std::string& TraceFile() const;
+  // The upload a command asks for, as the window's own: marker recorded, and without a
+  // mouse that answers, the change kept for its arrival.
+  ApplyResult UploadForCommand();
+  // Each decoded status report is handed to listener as well, while one is set.
+  void SetStatusListener(std::function<void(const StatusEvents&)> listener) { statusListener_ = std::move(listener); }
   // The firmware control: the firmware dialog, then the restarted mouse taken up again.
   void OpenFirmwareDialog();
   // Decodes what the status readers have queued.
@@ -255,8 +271,13 @@ class CCorvaneDlg : public CDlgBase {
 
   void OnTrayMenuExit();
 
+  int RunHandedOverCommand(const HandOverRequest& request, std::ostream& out, std::ostream& err,
+                           const std::function<bool()>& stopRequested);
+
   std::unique_ptr<State> state_;
   CorvaneDlgOptions options_;
+  std::unique_ptr<HandOverServer> handOver_;
+  std::function<void(const StatusEvents&)> statusListener_;
   DeviceUploadState upload_;
   StoredFilesStamp seen_;  // the stored files as this window last read or wrote them
   MouseSide mouse_{this, [this] { DrainStatusReports(); }, [this](HotplugEvent e) { OnDeviceChange(e); }};

@@ -82,7 +82,8 @@ void CCorvaneDlg::DrainStatusReports() {
     if (ev.SensorChanged) update();
     // What the mouse reported is saved with the next save; start one so that it is
     // written within ten seconds even when nothing else changes.
-    if (ev.Changed && !TimerActive(kTimerSave)) SetTimer(kTimerSave, 10000);
+    if (ev.Changed && !TimerActive(kTimerSave)) SetTimer(kTimerSave, kSaveDelayMs);
+    if (statusListener_) statusListener_(ev);
   }
   if (refresh) ShowCurrentProfile(*this, App(), Gui());
 }

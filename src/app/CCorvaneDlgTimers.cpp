@@ -23,7 +23,6 @@ namespace corvane {
 namespace {
 
 constexpr int kApplyDelayMs = 20;
-constexpr int kSaveDelayMs = 10000;
 constexpr int kBatteryAnimationStep = 25;
 constexpr int kConnMouseAway = 1;  // only the receiver is present and its mouse is not linked
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -7,6 +9,8 @@
 #include "base/DataFolderLock.h"
 #include "base/TextUtil.h"
 #include "cli/Cli.h"
+#include "cli/CliHost.h"
+#include "cli/HandOverClient.h"
 #include "session/StartupLoad.h"
 
 namespace corvane::cli {
@@ -30,7 +34,8 @@ int CliContext::RefuseWithText(int n, const std::string& fallback) const {
 
 bool SaveStoredFiles(CliContext& ctx, StoredFiles which, const std::function<bool(std::string*)>& save,
                      std::string* reason) {
-  return RunGuardedSave(*ctx.app, ctx.seen, which, kDataFolderLockWait, save, reason) == GuardedSave::Saved;
+  StoredFilesStamp& seen = ctx.host ? ctx.host->Seen() : ctx.seen;
+  return RunGuardedSave(*ctx.app, seen, which, kDataFolderLockWait, save, reason) == GuardedSave::Saved;
 }
 
 int CliContext::Usage(const std::string& message) const {
@@ -65,18 +70,19 @@ bool TakeValue(const std::vector<std::string>& argv, size_t& i, const std::strin
 
 }  // namespace
 
-int Main(const std::vector<std::string>& argv) {
-  GlobalOptions opt;
+std::optional<int> ParseCommandLine(const std::vector<std::string>& argv, CommandLine& line, std::ostream& out,
+                                    std::ostream& err) {
+  GlobalOptions& opt = line.options;
   size_t i = 0;
   for (; i < argv.size(); ++i) {
     const std::string& a = argv[i];
     if (a.empty() || a[0] != '-') break;
     std::string v;
     if (a == "--help" || a == "-h") {
-      PrintHelp(std::cout);
+      PrintHelp(out);
       return kExitOk;
     } else if (a == "--version") {
-      std::cout << "corvanectl " << CORVANE_VERSION << "\n";
+      out << "corvanectl " << CORVANE_VERSION << "\n";
       return kExitOk;
     } else if (a == "--json") {
       opt.json = true;
@@ -93,33 +99,51 @@ int Main(const std::vector<std::string>& argv) {
     } else if (TakeValue(argv, i, "--trace", v)) {
       opt.traceFile = v;
     } else {
-      std::cerr << "corvanectl: unknown or incomplete option " << a << "\n";
+      err << "corvanectl: unknown or incomplete option " << a << "\n";
       return kExitUsage;
     }
   }
   if (i >= argv.size()) {
-    PrintHelp(std::cerr);
+    PrintHelp(err);
     return kExitUsage;
   }
   const std::string name = argv[i];
-  const std::vector<std::string> args(argv.begin() + static_cast<long>(i) + 1, argv.end());
   const auto& commands = CliCommands();
   const auto it = std::find_if(commands.begin(), commands.end(), [&](const auto& c) { return c.name == name; });
   if (it == commands.end()) {
-    std::cerr << "corvanectl: unknown command " << name << "\n";
-    PrintHelp(std::cerr);
+    err << "corvanectl: unknown command " << name << "\n";
+    PrintHelp(err);
     return kExitUsage;
   }
+  line.command = &*it;
+  line.args.assign(argv.begin() + static_cast<long>(i) + 1, argv.end());
+  return std::nullopt;
+}
 
-  CliContext ctx{opt, std::make_unique<AppContext>(), std::cout, std::cerr, {}};
-  ctx.app->DataFolder = opt.dataDir.empty() ? DefaultDataFolder() : std::filesystem::path(opt.dataDir);
+std::filesystem::path DataFolderOf(const GlobalOptions& options, const std::filesystem::path& workingFolder) {
+  if (options.dataDir.empty()) return DefaultDataFolder();
+  const std::filesystem::path dir(options.dataDir);
+  return dir.is_absolute() ? dir : workingFolder / dir;
+}
+
+int Main(const std::vector<std::string>& argv) {
+  CommandLine line;
+  if (const auto done = ParseCommandLine(argv, line, std::cout, std::cerr)) return *done;
+  std::error_code ec;
+  const std::filesystem::path folder = DataFolderOf(line.options, std::filesystem::current_path(ec));
+  if (const auto handedOver = HandOverToWindow(argv, folder)) return *handedOver;
+
+  CliContext ctx(line.options, std::cout, std::cerr);
+  ctx.outIsTerminal = ::isatty(STDOUT_FILENO) != 0;
+  ctx.ownApp = std::make_unique<AppContext>();
+  ctx.app = ctx.ownApp.get();
+  ctx.app->DataFolder = line.options.dataDir.empty() ? folder : std::filesystem::path(line.options.dataDir);
   if (ctx.app->DataFolder.empty()) return ctx.Refuse(std::string(kNoDataFolderText));
   {
     // The load may write (a first start, a damaged file replaced): under the lock, so it
     // never reads another program's save half-way through.
     EnsureDataFolder(ctx.app->DataFolder);
     const DataFolderLock lock(ctx.app->DataFolder, kDataFolderLockWait);
-    std::error_code ec;
     if (!lock.Held() && std::filesystem::is_directory(ctx.app->DataFolder, ec))
       return ctx.Refuse("another program is saving to " + ctx.app->DataFolder.string() + " (its lock is held)");
     RunStartupLoad(*ctx.app);
@@ -127,7 +151,7 @@ int Main(const std::vector<std::string>& argv) {
   }
   // Damaged files found by the load: said once, here; the files were kept aside.
   for (const std::string& notice : ctx.app->FileNotices) std::cerr << "corvanectl: " << notice << "\n";
-  return it->run(ctx, args);
+  return line.command->run(ctx, line.args);
 }
 
 }  // namespace corvane::cli

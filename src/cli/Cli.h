@@ -2,6 +2,8 @@
 // corvanectl: global options, the command registry and what every command receives.
 // Each command group lives in its own Cmd*.cpp and registers itself with a
 // CliCommandRegistrar, so groups are added without touching main.cpp.
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -26,14 +28,24 @@ struct GlobalOptions {
   bool json = false;                       // --json
 };
 
+class CliHost;
+
 struct CliContext {
+  CliContext(GlobalOptions o, std::ostream& o1, std::ostream& e1) : options(std::move(o)), out(o1), err(e1) {}
+
   GlobalOptions options;
-  std::unique_ptr<AppContext> app;  // after the start-up load
+  // The program state the command works on: its own, after the start-up load, or the
+  // running window's.
+  AppContext* app = nullptr;
+  std::unique_ptr<AppContext> ownApp;
   std::ostream& out;
   std::ostream& err;
+  bool outIsTerminal = false;  // corvanectl's stdout is a terminal
   // The stored files as the start-up load left them: a save refuses when another program
-  // changed them since (see SaveStoredFiles).
+  // changed them since (see SaveStoredFiles). The window keeps its own.
   StoredFilesStamp seen = {};
+  // The running window the command was handed to; none when corvanectl runs it alone.
+  CliHost* host = nullptr;
   // Sets a one-line refusal for stderr and returns kExitRefused.
   int Refuse(const std::u16string& message) const;
   int Refuse(const std::string& message) const;
@@ -53,7 +65,22 @@ struct CliCommand {
 std::vector<CliCommand>& CliCommands();
 
 // Runs corvanectl with its arguments (without the program name); the process's exit status.
+// A window of the same user on the same data folder carries the command out.
 int Main(const std::vector<std::string>& argv);
+
+// The command line read: the options, and the command with its arguments.
+struct CommandLine {
+  GlobalOptions options;
+  const CliCommand* command = nullptr;
+  std::vector<std::string> args;
+};
+// Reads argv; an exit status when nothing is left to run (--help, --version, a usage
+// error, said on out or err).
+std::optional<int> ParseCommandLine(const std::vector<std::string>& argv, CommandLine& line, std::ostream& out,
+                                    std::ostream& err);
+// The data folder the options name: --data-dir (relative to workingFolder), else the
+// default; empty when there is none.
+std::filesystem::path DataFolderOf(const GlobalOptions& options, const std::filesystem::path& workingFolder);
 
 // How long a command waits for another program's save to finish.
 inline constexpr std::chrono::milliseconds kDataFolderLockWait{10000};

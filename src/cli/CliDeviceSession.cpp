@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/CliHost.h"
 #include "lang/LanguageEntries.h"
 
 namespace corvane::cli {
@@ -13,7 +14,13 @@ constexpr char kNotConnectedFallback[] = "The mouse is not connected.";
 
 }  // namespace
 
-std::unique_ptr<DeviceSession> OpenDeviceSession(CliContext& ctx, int& exitCode) {
+std::shared_ptr<DeviceSession> OpenDeviceSession(CliContext& ctx, int& exitCode) {
+  if (ctx.host) {
+    DeviceSession* window = ctx.host->Session();
+    if (!window) exitCode = RefuseNoDevice(ctx);
+    // The window's session: used, never closed, by the command.
+    return window ? std::shared_ptr<DeviceSession>(window, [](DeviceSession*) {}) : nullptr;
+  }
   const GlobalOptions& opt = ctx.options;
   if (!opt.simulate && !opt.simState.empty()) {
     exitCode = ctx.Usage("--sim-state needs --simulate");

@@ -11,9 +11,10 @@
 namespace corvane::cli {
 
 // Opens the session the options ask for (hidraw, or --simulate with --sim-state, --trace,
-// --no-wait) and scans. nullptr when the options cannot be used; the reason has been
-// written and exitCode says how the command ends.
-std::unique_ptr<DeviceSession> OpenDeviceSession(CliContext& ctx, int& exitCode);
+// --no-wait) and scans; handed to a window, the window's session. nullptr when the
+// options cannot be used or the window has no session; the reason has been written and
+// exitCode says how the command ends.
+std::shared_ptr<DeviceSession> OpenDeviceSession(CliContext& ctx, int& exitCode);
 
 // Language text 156 (the mouse is not connected) on stderr; exit status 1.
 int RefuseNoDevice(const CliContext& ctx);

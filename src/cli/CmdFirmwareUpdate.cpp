@@ -189,7 +189,7 @@ int RunFirmwareUpdate(CliContext& ctx, const std::vector<std::string>& args) {
   std::unique_ptr<FirmwareObserver> printer;
   if (ctx.options.json)
     printer = std::make_unique<FirmwareJsonPrinter>(ctx.out);
-  else if (&ctx.out == &std::cout && ::isatty(STDOUT_FILENO))
+  else if (ctx.outIsTerminal)
     printer = std::make_unique<FirmwareBarPrinter>(ctx.out);
   else
     printer = std::make_unique<FirmwareLinePrinter>(ctx.out);

@@ -4,10 +4,12 @@
 #include <csignal>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "cli/Cli.h"
 #include "cli/CliDeviceSession.h"
+#include "cli/CliHost.h"
 #include "cli/CliNumbers.h"
 #include "cli/StatusCliSupport.h"
 #include "device/DeviceConstants.h"
@@ -50,15 +52,17 @@ class Monitor {
   // True when it ended because every connection went away.
   bool RunVirtual(StopRequests& stop);
   bool RunThreads(StopRequests& stop);
+  // Handed to a window: the reports the window decodes, as it decodes them.
+  bool RunThroughWindow(CliHost& host);
   int Finish() { return decoder_.Finish(); }
 
  private:
   bool Done() const { return count_ > 0 && shown_ >= count_; }
-  void Show(DeviceRole role, std::span<const std::uint8_t> bytes) {
-    if (const auto line = decoder_.Decode(role, bytes)) {
-      ctx_.out << *line << std::endl;
-      ++shown_;
-    }
+  void Show(DeviceRole role, std::span<const std::uint8_t> bytes) { Print(decoder_.Decode(role, bytes)); }
+  void Print(const std::optional<std::string>& line) {
+    if (!line) return;
+    ctx_.out << *line << std::endl;
+    ++shown_;
   }
 
   CliContext& ctx_;
@@ -110,6 +114,16 @@ bool Monitor::RunThreads(StopRequests& stop) {
   return gone && !Done();
 }
 
+bool Monitor::RunThroughWindow(CliHost& host) {
+  while (!Done() && !host.StopRequested()) {
+    std::vector<DeviceRole> lost;
+    for (const StatusEvents& ev : host.WaitForStatus(kQueueWaitMs, lost))
+      if (!Done()) Print(FormatStatus(ctx_, ev, host.ShownValues()));
+    if (!session_.Link().AnyPresent) return !Done();
+  }
+  return false;
+}
+
 int RunMonitor(CliContext& ctx, const std::vector<std::string>& args) {
   long count = 0;
   if (args.size() == 2 && args[0] == "--count") {
@@ -119,15 +133,19 @@ int RunMonitor(CliContext& ctx, const std::vector<std::string>& args) {
   } else if (!args.empty()) {
     return ctx.Usage("usage: monitor [--count N]");
   }
-  // Before any thread exists, so every thread inherits it.
-  StopRequests stop;
+  // Before any thread exists, so every thread inherits it. A window hears corvanectl's
+  // Ctrl+C from corvanectl, and keeps its own signals.
+  std::optional<StopRequests> stop;
+  if (!ctx.host) stop.emplace();
   int exitCode = kExitOk;
   const auto session = OpenDeviceSession(ctx, exitCode);
   if (!session) return exitCode;
   if (!session->Link().AnyPresent) return RefuseNoDevice(ctx);
 
   Monitor monitor(ctx, *session, count);
-  const bool gone = session->WaitsThroughPause() ? monitor.RunVirtual(stop) : monitor.RunThreads(stop);
+  const bool gone = ctx.host                       ? monitor.RunThroughWindow(*ctx.host)
+                    : session->WaitsThroughPause() ? monitor.RunVirtual(*stop)
+                                                   : monitor.RunThreads(*stop);
   const int saved = monitor.Finish();
   if (gone) return ctx.Refuse("the mouse was disconnected");
   return saved;

@@ -1,6 +1,7 @@
 // corvanectl status [--wait MS]: the link state, then the status reports the mouse sends
 // within MS milliseconds (default 300), decoded as the program decodes them (so the
 // current profile follows the mouse, and that change is saved before the end).
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "cli/Cli.h"
 #include "cli/CliDeviceSession.h"
+#include "cli/CliHost.h"
 #include "cli/CliNumbers.h"
 #include "cli/StatusCliSupport.h"
 #include "device/DeviceConstants.h"
@@ -26,8 +28,22 @@ struct RawReport {
 
 struct Collected {
   std::vector<RawReport> reports;  // in arrival order
+  std::vector<StatusEvents> decoded;  // handed to a window: what the window decoded, in order
   std::vector<DeviceRole> lost;    // connections that went away meanwhile
 };
+
+// Handed to a window: what the window decodes during the wait.
+Collected CollectFromWindow(CliHost& host, int waitMs) {
+  using Clock = std::chrono::steady_clock;
+  Collected c;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    std::vector<StatusEvents> events = host.WaitForStatus(static_cast<int>(std::max<long>(0, left)), c.lost);
+    c.decoded.insert(c.decoded.end(), events.begin(), events.end());
+    if (left <= 0 || host.StopRequested()) return c;
+  }
+}
 
 // Virtual time (simulated devices, --no-wait): take what is queued, let the wait pass
 // through the pause service, take what came meanwhile.
@@ -104,26 +120,28 @@ int RunStatus(CliContext& ctx, const std::vector<std::string>& args) {
   const std::string linkText = LinkText(scan, link);
 
   const int wait = static_cast<int>(waitMs);
-  const Collected collected =
-      session->WaitsThroughPause() ? CollectQueued(*session, wait) : CollectWithReaders(*session, wait);
-  const std::vector<RawReport>& reports = collected.reports;
-
+  const Collected collected = ctx.host                       ? CollectFromWindow(*ctx.host, wait)
+                              : session->WaitsThroughPause() ? CollectQueued(*session, wait)
+                                                             : CollectWithReaders(*session, wait);
   StatusCliDecoder decoder(ctx, *session);
+  std::vector<std::string> shown;
+  for (const auto& r : collected.reports)
+    if (auto item = decoder.Decode(r.role, r.bytes)) shown.push_back(std::move(*item));
+  for (const StatusEvents& ev : collected.decoded)
+    if (auto item = FormatStatus(ctx, ev, ctx.host->ShownValues())) shown.push_back(std::move(*item));
+
   if (ctx.options.json) {
     ctx.out << "{\"connection\":\"" << connection << "\",\"link\":\"" << linkText << "\",\"reports\":[";
     const char* sep = "";
-    for (const auto& r : reports) {
-      if (const auto json = decoder.Decode(r.role, r.bytes)) {
-        ctx.out << sep << *json;
-        sep = ",";
-      }
+    for (const std::string& json : shown) {
+      ctx.out << sep << json;
+      sep = ",";
     }
     ctx.out << "]}\n";
   } else {
     ctx.out << "connection=" << connection << "\n";
     ctx.out << "link=" << linkText << "\n";
-    for (const auto& r : reports)
-      if (const auto line = decoder.Decode(r.role, r.bytes)) ctx.out << *line << "\n";
+    for (const std::string& line : shown) ctx.out << line << "\n";
   }
   const int saved = decoder.Finish();
   if (!collected.lost.empty())

@@ -82,10 +82,13 @@ std::string StatusJson(const StatusEvents& ev, const StatusValues& values) {
 StatusCliDecoder::StatusCliDecoder(CliContext& ctx, DeviceSession& session)
     : ctx_(ctx), decoder_(*ctx.app, session.Link(), state_, &launcher_) {}
 
-std::optional<std::string> StatusCliDecoder::Decode(DeviceRole role, std::span<const std::uint8_t> report) {
-  const StatusEvents ev = decoder_.Decode(role, report);
+std::optional<std::string> FormatStatus(const CliContext& ctx, const StatusEvents& ev, const StatusValues& values) {
   if (!ev.Decoded && !ev.LinkDown) return std::nullopt;
-  return ctx_.options.json ? StatusJson(ev, decoder_.Values()) : StatusLine(ev, decoder_.Values());
+  return ctx.options.json ? StatusJson(ev, values) : StatusLine(ev, values);
+}
+
+std::optional<std::string> StatusCliDecoder::Decode(DeviceRole role, std::span<const std::uint8_t> report) {
+  return FormatStatus(ctx_, decoder_.Decode(role, report), decoder_.Values());
 }
 
 int StatusCliDecoder::Finish() { return WritePendingSave(ctx_, state_); }

@@ -62,5 +62,7 @@ class QueuedStatusInputs {
 // The line and JSON forms of a decoded report.
 std::string StatusLine(const StatusEvents& ev, const StatusValues& values);
 std::string StatusJson(const StatusEvents& ev, const StatusValues& values);
+// A decoded report in the form the options ask for; nothing for one that was ignored.
+std::optional<std::string> FormatStatus(const CliContext& ctx, const StatusEvents& ev, const StatusValues& values);
 
 }  // namespace corvane::cli

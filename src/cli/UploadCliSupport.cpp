@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "base/TextUtil.h"
+#include "cli/CliHost.h"
 #include "lang/LanguageEntries.h"
 #include "session/ConfigSave.h"
 #include "session/UploadIncompleteMarker.h"
@@ -11,13 +12,17 @@ namespace corvane::cli {
 
 std::unique_ptr<UploadSession> UploadSession::Open(CliContext& ctx, int& exitCode) {
   std::unique_ptr<UploadSession> s(new UploadSession(ctx));
+  if (ctx.host) {
+    s->state_ = &ctx.host->UploadState();
+    return s;
+  }
   s->session_ = OpenDeviceSession(ctx, exitCode);
   if (!s->session_) return nullptr;
   // Without the mouse the command still changes the profile: the upload then finds no
   // mouse, and the change is saved and marked for the next upload (ApplyAndSave).
-  s->rebuildSlots_ = RebuildDeviceShadow(*ctx.app, s->state_);
+  s->rebuildSlots_ = RebuildDeviceShadow(*ctx.app, *s->state_);
   s->marker_.emplace(ctx.app->DataFolder, kDataFolderLockWait);
-  s->marker_->ResendAllIfMarked(s->state_);
+  s->marker_->ResendAllIfMarked(*s->state_);
   return s;
 }
 
@@ -26,14 +31,15 @@ int UploadSession::RefuseEffect(const CommandEffect& effect, const std::string& 
 }
 
 int UploadSession::ApplyAndSave() {
-  const ApplyResult result = ApplyToDevice(*ctx_.app, session_->Link(), state_);
+  // The window's upload keeps its own marker.
+  const ApplyResult result = ctx_.host ? ctx_.host->Upload() : ApplyToDevice(*ctx_.app, session_->Link(), *state_);
   // The next command that uploads must learn whether this one left something unsent.
-  if (!marker_->Record(result.Complete()))
+  if (marker_ && !marker_->Record(result.Complete()))
     ctx_.err << "corvanectl: the data folder could not record whether the upload is complete\n";
   if (result.Outcome == UploadOutcome::DeviceNotConnected) {
     // No mouse, or it left after the session opened: the change is saved for its return,
     // and the marker above has the next upload send everything.
-    if (const int saved = WritePendingSave(ctx_, state_); saved != kExitOk) return saved;
+    if (const int saved = WritePendingSave(ctx_, *state_); saved != kExitOk) return saved;
     const std::u16string& text = ctx_.app->Language.Text(kTextDeviceNotConnected);
     ctx_.err << "corvanectl: " << (text.empty() ? std::string("The mouse is not connected.") : Utf8(text))
              << " The change is saved and is sent when the mouse is connected.\n";
@@ -52,7 +58,7 @@ int UploadSession::ApplyAndSave() {
   } else {
     for (const UploadProblem& problem : result.Report.Problems) rc = ctx_.Refuse(DescribeProblem(problem));
   }
-  const int saved = WritePendingSave(ctx_, state_);
+  const int saved = WritePendingSave(ctx_, *state_);
   return rc != kExitOk ? rc : saved;
 }
 

@@ -19,11 +19,11 @@ namespace corvane::cli {
 class UploadSession {
  public:
   // Opens the device session, with or without the mouse; nullptr (exitCode telling how
-  // the command ends) only when no session can be had (an unwritable trace, say).
+  // the command ends) only when no session can be had (an unwritable trace, say). Handed
+  // to a window, the command uses the window's session, shadow and upload.
   static std::unique_ptr<UploadSession> Open(CliContext& ctx, int& exitCode);
 
-  DeviceSession& Session() { return *session_; }
-  DeviceUploadState& State() { return state_; }
+  DeviceUploadState& State() { return *state_; }
   ProfileRecord& Profile() { return CurrentProfile(*ctx_.app); }
 
   // Refuses a command whose change was refused (its attention text, or the fallback).
@@ -39,8 +39,10 @@ class UploadSession {
   explicit UploadSession(CliContext& ctx) : ctx_(ctx) {}
 
   CliContext& ctx_;
-  std::unique_ptr<DeviceSession> session_;
-  DeviceUploadState state_;
+  std::shared_ptr<DeviceSession> session_;
+  // The command's own, or the window's when the command was handed to it.
+  DeviceUploadState ownState_;
+  DeviceUploadState* state_ = &ownState_;
   MacroSlotAssignment rebuildSlots_;  // what the start's shadow rebuild found
   std::optional<UploadIncompleteMarker> marker_;  // whether an upload left something unsent
 };

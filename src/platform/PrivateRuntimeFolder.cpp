@@ -5,31 +5,30 @@
 
 #include <cstdlib>
 
-#include <QDir>
-
 namespace corvane {
 
-bool IsPrivateFolderOf(const QString& path, unsigned uid) {
+bool IsPrivateFolderOf(const std::string& path, unsigned uid) {
   struct stat st {};
-  const QByteArray local = path.toLocal8Bit();
-  if (local.isEmpty() || lstat(local.constData(), &st) != 0) return false;
+  if (path.empty() || lstat(path.c_str(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-QString OwnRuntimeFolder() {
-  return QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-%1").arg(static_cast<unsigned>(getuid())));
+std::string OwnRuntimeFolder() {
+  std::string temp = "/tmp";
+  if (const char* t = std::getenv("TMPDIR"); t && *t) temp = t;
+  while (temp.size() > 1 && temp.back() == '/') temp.pop_back();
+  return temp + "/corvane-" + std::to_string(getuid());
 }
 
-QString PrivateRuntimeFolder() {
+std::string PrivateRuntimeFolder() {
   const unsigned uid = getuid();
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
-    const QString folder = QString::fromLocal8Bit(runtime);
-    if (IsPrivateFolderOf(folder, uid)) return folder;
+    if (IsPrivateFolderOf(runtime, uid)) return runtime;
   }
-  const QString own = OwnRuntimeFolder();
+  const std::string own = OwnRuntimeFolder();
   // mkdir fails on any existing name, a link included; what is there is then judged as is.
-  mkdir(own.toLocal8Bit().constData(), S_IRWXU);
-  return IsPrivateFolderOf(own, uid) ? own : QString();
+  mkdir(own.c_str(), S_IRWXU);
+  return IsPrivateFolderOf(own, uid) ? own : std::string();
 }
 
 }  // namespace corvane

@@ -7,14 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
-#include <QDir>
 #include <QSocketNotifier>
 
+#include "platform/InstanceSocket.h"
 #include "platform/PrivateRuntimeFolder.h"
 
 namespace corvane {
@@ -33,28 +34,10 @@ bool AddressOf(const std::string& path, sockaddr_un& addr) {
   return true;
 }
 
-void SetTimeout(int fd, int option, int ms) {
-  const timeval tv{ms / 1000, (ms % 1000) * 1000};
-  setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
-}
-
 }  // namespace
 
-// Not in the shared temporary folder: there any local user could bind the name first and
-// take every later start's hand-over.
 SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), path_(SocketPath(key).toStdString()) {}
-
-QString SingleInstance::SocketPath(const QString& key) {
-  const QString folder = PrivateRuntimeFolder();
-  return folder.isEmpty() ? QString() : QDir(folder).filePath(SocketName(key));
-}
-
-bool SingleInstance::PeerRunsAs(int fd, unsigned uid) {
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && peer.uid == uid;
-}
+    : QObject(parent), path_(InstanceSocketPath(key.toStdString())) {}
 
 SingleInstance::~SingleInstance() {
   for (auto& caller : callers_) {
@@ -68,41 +51,34 @@ SingleInstance::~SingleInstance() {
   }
 }
 
-QString SingleInstance::SocketName(const QString& key) {
-  QString name;
-  for (const QChar c : key) name += c.isLetterOrNumber() ? c : QChar('_');
-  return QStringLiteral("corvane-%1-%2").arg(name).arg(static_cast<qulonglong>(getuid()));
-}
-
 SingleInstance::Role SingleInstance::Claim(int message, int connectTimeoutMs) {
   if (path_.empty()) {
     std::fprintf(stderr,
                  "corvane: no private folder for the instance socket (XDG_RUNTIME_DIR, or %s "
                  "is another's or open to others): this start does not look for a running copy\n",
-                 OwnRuntimeFolder().toLocal8Bit().constData());
+                 OwnRuntimeFolder().c_str());
     return Role::Failed;
   }
   sockaddr_un addr;
   if (!AddressOf(path_, addr)) return Role::Failed;
   const auto* address = reinterpret_cast<const sockaddr*>(&addr);
   {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) return Role::Failed;
     // A first program too busy to take the connection is waited for this long at most.
-    SetTimeout(probe, SO_SNDTIMEO, connectTimeoutMs);
-    if (::connect(probe, address, sizeof addr) == 0) {
-      // A listener of another user is never told anything, and never taken over either.
-      if (!PeerRunsAs(probe, getuid())) {
+    int probe = -1;
+    switch (ConnectToInstance(path_, connectTimeoutMs, probe)) {
+      case InstanceConnect::Connected: {
+        const std::string line = Encode(message);
+        const bool sent = send(probe, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
         close(probe);
-        return Role::Failed;
+        return sent ? Role::Second : Role::Failed;
       }
-      const std::string line = Encode(message);
-      const bool sent = send(probe, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-      close(probe);
-      if (sent) return Role::Second;
-      return Role::Failed;
+      // A listener of another user is never told anything, and never taken over either.
+      case InstanceConnect::OtherUser:
+      case InstanceConnect::Failed:
+        return Role::Failed;
+      case InstanceConnect::NoListener:
+        break;
     }
-    close(probe);
   }
   // Nobody answers: whatever socket file carries the name was left by a program that
   // ended without removing it.
@@ -152,11 +128,22 @@ void SingleInstance::OnNewConnection() {
 
 void SingleInstance::OnCallerReadable(Caller* caller) {
   char buffer[256];
+  // corvanectl's request begins with a letter; a later start's message with a digit.
+  const auto handOver = [&] {
+    if (caller->pending.empty() || std::isdigit(static_cast<unsigned char>(caller->pending[0]))) return false;
+    const int fd = caller->fd;
+    const std::string received = std::move(caller->pending);
+    caller->fd = -1;
+    Drop(caller);
+    emit CommandConnection(fd, received);
+    return true;
+  };
   bool closed = false;
   for (;;) {
     const ssize_t n = read(caller->fd, buffer, sizeof buffer);
     if (n > 0) {
       caller->pending.append(buffer, static_cast<std::size_t>(n));
+      if (handOver()) return;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -186,7 +173,7 @@ void SingleInstance::Drop(Caller* caller) {
   if (it == callers_.end()) return;
   caller->notifier->setEnabled(false);
   caller->notifier->deleteLater();
-  close(caller->fd);
+  if (caller->fd >= 0) close(caller->fd);
   callers_.erase(it);
 }
 

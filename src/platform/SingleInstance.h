@@ -4,8 +4,10 @@
 // hands the first one a message number and ends. A socket left behind by a program that
 // crashed is taken over. Both ends check the other's user id: a start talks only to a
 // program of its own user, and the program takes nothing from another user.
-// Plain Unix-domain sockets: the program needs nothing else of a network library, and
-// loading one (with its security and proxy libraries) would cost every start.
+// A caller whose first byte is not a digit is corvanectl handing over a command: its
+// connection is passed on whole (CommandConnection). Plain Unix-domain sockets: the
+// program needs nothing else of a network library, and loading one (with its security
+// and proxy libraries) would cost every start.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +29,6 @@ class SingleInstance : public QObject {
   explicit SingleInstance(const QString& key, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // The socket name for key and the current user.
-  static QString SocketName(const QString& key);
-  // Where that socket lives; empty when the user has no private folder for it.
-  static QString SocketPath(const QString& key);
-  // Whether the process at the other end of a connected socket runs as uid.
-  static bool PeerRunsAs(int fd, unsigned uid);
-
   // First: this start now owns the name; later starts' messages wait for Listen.
   // Second: another start owns it and has been sent message.
   // Failed: neither (no private folder, the name cannot be listened on, or it is held by
@@ -48,6 +43,9 @@ class SingleInstance : public QObject {
  signals:
   // A later start sent this message number.
   void MessageReceived(int message);
+  // A caller that is not a later start: the receiver takes the connected, non-blocking
+  // socket fd (and closes it), with what was read from it already.
+  void CommandConnection(int fd, const std::string& received);
 
  private:
   struct Caller {

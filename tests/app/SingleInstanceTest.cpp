@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "platform/InstanceSocket.h"
 #include "platform/PrivateRuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "support/TestTime.h"
@@ -96,7 +97,7 @@ int ConnectTo(const QByteArray& path) {
 TEST(SingleInstanceTest, StaleSocketOfACrashedProgramDoesNotBlock) {
   const QString key = UniqueKey();
   // A socket file nobody listens on, as a killed program leaves it.
-  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
+  const QByteArray path = QByteArray::fromStdString(InstanceSocketPath(key.toStdString()));
   ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof(sockaddr_un::sun_path));
   const int fd = BoundTo(path);
   ASSERT_GE(fd, 0);
@@ -143,7 +144,7 @@ TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
     first.Listen();
     QSignalSpy received(&first, &SingleInstance::MessageReceived);
     // Sends the parts with the event loop running between them, and closes when told.
-    const int fd = ConnectTo(SingleInstance::SocketPath(key).toLocal8Bit());
+    const int fd = ConnectTo(QByteArray::fromStdString(InstanceSocketPath(key.toStdString())));
     ASSERT_GE(fd, 0);
     for (const auto& part : c.parts) {
       ASSERT_EQ(write(fd, part.data(), part.size()), static_cast<ssize_t>(part.size()));
@@ -161,7 +162,7 @@ TEST(SingleInstanceTest, TakesWholeNumberLinesFromAnyCaller) {
 
 TEST(SingleInstanceTest, OnlyTheUserMayConnectAndTheSocketGoesWithTheProgram) {
   const QString key = UniqueKey();
-  const QString path = SingleInstance::SocketPath(key);
+  const QString path = QString::fromStdString(InstanceSocketPath(key.toStdString()));
   {
     SingleInstance first(key);
     ASSERT_EQ(first.Claim(0), SingleInstance::Role::First);
@@ -235,13 +236,13 @@ TEST(SingleInstanceTest, SocketLivesOnlyInAFolderNoOtherUserCanReach) {
     const QString expected = std::string(c.expected) == "runtime" ? runtime
                              : std::string(c.expected) == "own"   ? folders.OwnFolder()
                                                                   : QString();
-    EXPECT_EQ(PrivateRuntimeFolder(), expected);
+    EXPECT_EQ(QString::fromStdString(PrivateRuntimeFolder()), expected);
     const QString key = UniqueKey();
     SingleInstance first(key);
     EXPECT_EQ(first.Claim(0), expected.isEmpty() ? SingleInstance::Role::Failed : SingleInstance::Role::First);
     if (!expected.isEmpty()) {
-      EXPECT_TRUE(IsPrivateFolderOf(expected, getuid()));
-      EXPECT_EQ(QFileInfo(SingleInstance::SocketPath(key)).absolutePath(), expected);
+      EXPECT_TRUE(IsPrivateFolderOf(expected.toStdString(), getuid()));
+      EXPECT_EQ(QFileInfo(QString::fromStdString(InstanceSocketPath(key.toStdString()))).absolutePath(), expected);
     }
   }
 }
@@ -265,7 +266,7 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
   if (geteuid() != 0) GTEST_SKIP() << "playing another user needs root";
   PrivateFolders folders;
   const QString key = UniqueKey();
-  const QByteArray path = SingleInstance::SocketPath(key).toLocal8Bit();
+  const QByteArray path = QByteArray::fromStdString(InstanceSocketPath(key.toStdString()));
   ASSERT_FALSE(path.isEmpty());
 
   // Another user listening at the name (made ready by root, listening as nobody, which is
@@ -322,7 +323,7 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
 }
 
 TEST(SingleInstanceTest, NamesDifferByUser) {
-  const QString name = SingleInstance::SocketName(QStringLiteral("20210610 Mouse 33XX"));
+  const QString name = QString::fromStdString(InstanceSocketName("20210610 Mouse 33XX"));
   EXPECT_TRUE(name.endsWith(QString::number(getuid())));
   EXPECT_FALSE(name.contains(QLatin1Char(' ')));
 }

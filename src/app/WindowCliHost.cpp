@@ -1,0 +1,59 @@
+#include "app/WindowCliHost.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "app/CCorvaneDlg.h"
+
+namespace corvane {
+
+namespace {
+
+// How often a wait looks whether corvanectl asked to stop.
+constexpr int kStopCheckMs = 50;
+
+}  // namespace
+
+WindowCliHost::WindowCliHost(CCorvaneDlg& dlg, std::function<bool()> stopRequested)
+    : dlg_(dlg), stopRequested_(std::move(stopRequested)) {
+  dlg_.SetStatusListener([this](const StatusEvents& ev) {
+    heard_.push_back(ev);
+    if (waiting_) waiting_->quit();
+  });
+}
+
+WindowCliHost::~WindowCliHost() { dlg_.SetStatusListener(nullptr); }
+
+AppContext& WindowCliHost::App() { return dlg_.App(); }
+StoredFilesStamp& WindowCliHost::Seen() { return dlg_.SeenFiles(); }
+DeviceSession* WindowCliHost::Session() { return dlg_.Session(); }
+DeviceUploadState& WindowCliHost::UploadState() { return dlg_.Upload(); }
+ApplyResult WindowCliHost::Upload() { return dlg_.UploadForCommand(); }
+std::string WindowCliHost::TraceFile() const { return dlg_.TraceFile(); }
+
+const StatusValues& WindowCliHost::ShownValues() {
+  const StatusDecoder* decoder = dlg_.Decoder();
+  return decoder ? decoder->Values() : noValues_;
+}
+
+std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs, std::vector<DeviceRole>& /*lost*/) {
+  if (heard_.empty() && timeoutMs > 0 && !StopRequested()) {
+    // The window's events run meanwhile (clicks, its own uploads, the reports themselves),
+    // as in a modal dialog's loop.
+    QEventLoop loop;
+    QTimer end, check;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+      if (StopRequested()) loop.quit();
+    });
+    end.start(timeoutMs);
+    check.start(kStopCheckMs);
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  return std::exchange(heard_, {});
+}
+
+}  // namespace corvane

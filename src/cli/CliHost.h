@@ -1,0 +1,42 @@
+#pragma once
+// The running window as corvanectl's commands see it when one is handed to it: its
+// program state, device session and upload, and the status reports it has decoded. The
+// commands then work on the window's state, through the window's session, and the window
+// shows and saves what they change as after a click.
+#include <string>
+#include <vector>
+
+#include "session/ApplyToDevice.h"
+#include "session/DeviceSession.h"
+#include "session/StatusDecoder.h"
+#include "session/StoredFilesGuard.h"
+
+namespace corvane::cli {
+
+class CliHost {
+ public:
+  virtual ~CliHost() = default;
+
+  virtual AppContext& App() = 0;
+  // The stored files as the window last read or wrote them.
+  virtual StoredFilesStamp& Seen() = 0;
+  // The window's device session; none when it runs without one.
+  virtual DeviceSession* Session() = 0;
+  // What the mouse is believed to hold and what is still to send.
+  virtual DeviceUploadState& UploadState() = 0;
+  // The window's upload of the current profile (its marker and report handling included).
+  virtual ApplyResult Upload() = 0;
+  // The trace file the window writes ("" for none).
+  virtual std::string TraceFile() const = 0;
+
+  // Waits up to timeoutMs, handling the window's events meanwhile, for status reports the
+  // window decoded; those that came are returned. lost: the roles whose status interface
+  // went away. Ends early when StopRequested.
+  virtual std::vector<StatusEvents> WaitForStatus(int timeoutMs, std::vector<DeviceRole>& lost) = 0;
+  // The decoder's shown values (battery, charging) at the last report.
+  virtual const StatusValues& ShownValues() = 0;
+  // corvanectl asked to stop (Ctrl+C), went away, or the window is closing.
+  virtual bool StopRequested() = 0;
+};
+
+}  // namespace corvane::cli

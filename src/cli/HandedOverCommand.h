@@ -1,0 +1,19 @@
+#pragma once
+// The window's side of a corvanectl command handed to it: the same command line, read the
+// same way, run by the same command on the window's state (CliHost). Options that only
+// make sense for a program that opens the mouse itself are refused in one line.
+#include <filesystem>
+#include <iosfwd>
+
+#include "cli/CliHost.h"
+#include "platform/CommandHandOver.h"
+
+namespace corvane::cli {
+
+// Whether a request naming requested is for the window that runs on own.
+bool SameDataFolder(const std::filesystem::path& requested, const std::filesystem::path& own);
+
+// Carries the command out; its exit status. What corvanectl would print goes to out and err.
+int RunHandedOver(CliHost& host, const HandOverRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace corvane::cli
