@@ -17,6 +17,7 @@
 #include "app/CCorvaneDlgIds.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "app/HandOverServer.h"
+#include "dialogs/FirmwareDialog.h"
 #include "app/MouseSide.h"
 #include "app/ProfileAutoSwitch.h"
 #include "app/TrayIcon.h"
@@ -155,7 +156,8 @@ class CCorvaneDlg : public CDlgBase {
   // Each decoded status report is handed to listener as well, while one is set.
   void SetStatusListener(std::function<void(const StatusEvents&)> listener) { statusListener_ = std::move(listener); }
   // The firmware control: the firmware dialog, then the restarted mouse taken up again.
-  void OpenFirmwareDialog();
+  // command: a corvanectl command drives the dialog (see FirmwareCommand).
+  FirmwareDialogEnd OpenFirmwareDialog(const FirmwareCommand* command = nullptr);
   // Decodes what the status readers have queued.
   void DrainStatusReports();
 

@@ -33,10 +33,10 @@ void CCorvaneDlg::OpenDevice() {
   if (mouse_.Link().AnyPresent) ShowCurrentProfile(*this, App(), Gui());
 }
 
-void CCorvaneDlg::OpenFirmwareDialog() {
+FirmwareDialogEnd CCorvaneDlg::OpenFirmwareDialog(const FirmwareCommand* command) {
   DeviceSession* session = mouse_.Session();
-  if (!session) return;
-  const FirmwareDialogEnd end = RunFirmwareDialog(this, Gui(), *session);
+  if (!session) return {};
+  const FirmwareDialogEnd end = RunFirmwareDialog(this, Gui(), *session, command);
   // The mouse restarted on its new firmware: its cable handle belongs to the mouse before
   // the restart, so the link is scanned again and the cable's interface reopened.
   if (end.result && end.result->updateSucceeded && !shutDown_) {
@@ -44,6 +44,7 @@ void CCorvaneDlg::OpenFirmwareDialog() {
     session->Link().OpenFeatureInterface(DeviceRole::Wired);
     ShowCurrentProfile(*this, App(), Gui());
   }
+  return end;
 }
 
 void CCorvaneDlg::OnDeviceChange(HotplugEvent event) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/CCorvaneDlg.h"
+#include "dialogs/PairingDialog.h"
 
 namespace corvane {
 
@@ -34,6 +35,20 @@ std::string WindowCliHost::TraceFile() const { return dlg_.TraceFile(); }
 const StatusValues& WindowCliHost::ShownValues() {
   const StatusDecoder* decoder = dlg_.Decoder();
   return decoder ? decoder->Values() : noValues_;
+}
+
+PairingAttempt WindowCliHost::Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) {
+  PairingAttempt attempt;
+  DeviceSession* session = dlg_.Session();
+  if (!session) return attempt;
+  PairingCommand command{waitSeconds, onTick, stopRequested_};
+  RunPairingDialog(&dlg_, dlg_.Gui(), *session, &command, &attempt);
+  return attempt;
+}
+
+std::optional<FirmwareResult> WindowCliHost::UpdateFirmware(FirmwareObserver& echo) {
+  FirmwareCommand command{&echo, stopRequested_};
+  return dlg_.OpenFirmwareDialog(&command).result;
 }
 
 std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs, std::vector<DeviceRole>& /*lost*/) {

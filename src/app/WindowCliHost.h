@@ -29,6 +29,8 @@ class WindowCliHost final : public cli::CliHost {
   std::vector<StatusEvents> WaitForStatus(int timeoutMs, std::vector<DeviceRole>& lost) override;
   const StatusValues& ShownValues() override;
   bool StopRequested() override { return stopRequested_(); }
+  PairingAttempt Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) override;
+  std::optional<FirmwareResult> UpdateFirmware(FirmwareObserver& echo) override;
 
  private:
   CCorvaneDlg& dlg_;

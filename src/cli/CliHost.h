@@ -3,9 +3,14 @@
 // program state, device session and upload, and the status reports it has decoded. The
 // commands then work on the window's state, through the window's session, and the window
 // shows and saves what they change as after a click.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "device/FirmwareObserver.h"
+#include "device/FirmwareUpdate.h"
+#include "device/PairingWait.h"
 #include "session/ApplyToDevice.h"
 #include "session/DeviceSession.h"
 #include "session/StatusDecoder.h"
@@ -37,6 +42,13 @@ class CliHost {
   virtual const StatusValues& ShownValues() = 0;
   // corvanectl asked to stop (Ctrl+C), went away, or the window is closing.
   virtual bool StopRequested() = 0;
+
+  // Pairing as the window's pairing dialog runs it, started at once and shown in the
+  // window; onTick sees each tick. Ends with the attempt, or when StopRequested.
+  virtual PairingAttempt Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) = 0;
+  // The firmware check and update as the window's firmware dialog runs them, shown in the
+  // window; echo hears every step. None when the cable mouse is not there (nothing ran).
+  virtual std::optional<FirmwareResult> UpdateFirmware(FirmwareObserver& echo) = 0;
 };
 
 }  // namespace corvane::cli

@@ -17,10 +17,12 @@
 
 #include "base/TextUtil.h"
 #include "cli/CliDeviceSession.h"
+#include "cli/CliHost.h"
 #include "cli/KeyValueOutput.h"
 #include "device/FirmwareImages.h"
 #include "device/FirmwareTexts.h"
 #include "device/FirmwareUpdate.h"
+#include "lang/LanguageEntries.h"
 
 namespace corvane::cli {
 namespace {
@@ -193,7 +195,18 @@ int RunFirmwareUpdate(CliContext& ctx, const std::vector<std::string>& args) {
     printer = std::make_unique<FirmwareBarPrinter>(ctx.out);
   else
     printer = std::make_unique<FirmwareLinePrinter>(ctx.out);
-  const FirmwareResult result = RunFirmwareCheck(session->Link(), ctx.app->Language, images, *printer);
+  std::optional<FirmwareResult> ran;
+  if (ctx.host) {
+    // The window's firmware dialog runs it, and shows it.
+    ran = ctx.host->UpdateFirmware(*printer);
+  } else {
+    ran = RunFirmwareCheck(session->Link(), ctx.app->Language, images, *printer);
+  }
+  if (!ran) {
+    printer.reset();
+    return ctx.RefuseWithText(kTextWiredMouseNeeded, "connect the mouse with its cable to check or update its firmware");
+  }
+  const FirmwareResult& result = *ran;
   printer.reset();  // the bar's line is finished before anything else is said
   const FirmwareOutcomeInfo& info = OutcomeInfo(result.outcome);
   std::u16string message =

@@ -6,6 +6,7 @@
 #include "base/TextUtil.h"
 #include "cli/Cli.h"
 #include "cli/CliDeviceSession.h"
+#include "cli/CliHost.h"
 #include "cli/CliNumbers.h"
 #include "device/Pairing.h"
 #include "device/PairingWait.h"
@@ -50,14 +51,21 @@ int RunPair(CliContext& ctx, const std::vector<std::string>& args) {
   if (!ReceiverToPair(link)) return ctx.Refuse("pair: no receiver is connected");
 
   const LanguageTable& language = ctx.app->Language;
-  ReceiverLinkWatch watch(link);
-  PairingSession pairing(static_cast<int>(timeout));
-  const PairingAttempt attempt = RunPairingAttempt(link, pairing, watch, [&](const PairingTick& tick) {
+  const auto onTick = [&](const PairingTick& tick) {
     if (!ctx.options.json) ctx.out << Utf8(language.Text(tick.statusText)) << "\n" << std::flush;
-  });
+  };
+  PairingAttempt attempt;
+  if (ctx.host) {
+    // The window's pairing dialog runs it, and shows it.
+    attempt = ctx.host->Pair(static_cast<int>(timeout), onTick);
+  } else {
+    ReceiverLinkWatch watch(link);
+    PairingSession pairing(static_cast<int>(timeout));
+    attempt = RunPairingAttempt(link, pairing, watch, onTick);
+  }
 
   if (ctx.options.json)
-    ctx.out << "{\"state\":\"" << StateName(attempt.state) << "\",\"seconds\":" << pairing.PairingSeconds() << "}\n";
+    ctx.out << "{\"state\":\"" << StateName(attempt.state) << "\",\"seconds\":" << attempt.seconds << "}\n";
   if (attempt.receiverGone) return ctx.Refuse("pair: the receiver was disconnected while pairing");
   if (attempt.state == PairingState::Paired) return kExitOk;
   std::u16string reason = language.Text(PairingTexts::kFailed);

@@ -41,6 +41,7 @@ PairingAttempt RunPairingAttempt(DeviceLink& link, PairingSession& session, Rece
   if (start.sendRequest) attempt.requestSent = SendPairingRequest(link);
   if (!start.startTimer) {
     attempt.state = session.State();
+    attempt.seconds = session.PairingSeconds();
     return attempt;
   }
   for (;;) {
@@ -54,6 +55,7 @@ PairingAttempt RunPairingAttempt(DeviceLink& link, PairingSession& session, Rece
     if (tick.stopTimer) break;
   }
   attempt.state = session.State();
+  attempt.seconds = session.PairingSeconds();
   return attempt;
 }
 

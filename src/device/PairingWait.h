@@ -33,6 +33,7 @@ struct PairingAttempt {
   PairingState state = PairingState::Idle;
   bool requestSent = false;
   bool receiverGone = false;  // the receiver left during the wait; the attempt was given up
+  int seconds = 0;            // the seconds waited without a link
 };
 
 // Presses start (sending the request when the session asks for it) and ticks until the

@@ -8,6 +8,7 @@
 #include "device/FirmwareReport.h"
 #include "device/FirmwareTexts.h"
 #include "dialogs/CFirmwareResetDlg.h"
+#include "dialogs/FirmwareDialog.h"
 #include "lang/LanguageEntries.h"
 #include "session/DeviceSession.h"
 #include "skin/CStaticProgressBar.h"
@@ -23,9 +24,11 @@ LoadedImages CarriedImages() { return LoadFirmwareImages(ApplicationImage(), Loa
 
 }  // namespace
 
-CCheckFWDlg::CCheckFWDlg(GuiState& gui, DeviceSession& session, QWidget* parent, const LoadedImages* images)
+CCheckFWDlg::CCheckFWDlg(GuiState& gui, DeviceSession& session, QWidget* parent, const LoadedImages* images,
+                         const FirmwareCommand* command)
     : CSecondaryDlg(gui, parent, kDesignWidth, kDesignHeight, u"skins\\Frame_pairing.bmp"),
       session_(session),
+      command_(command),
       ownImages_(images ? LoadedImages{} : CarriedImages()),
       images_(images ? *images : ownImages_),
       worker_(session, gui.Language, images_) {}
@@ -56,10 +59,21 @@ void CCheckFWDlg::InitUI(const CRect&) {
 bool CCheckFWDlg::OnInitDialog() {
   CSecondaryDlg::OnInitDialog();
   SetTimer(kCheckTimer, kCheckDelayMs);
+  if (command_) SetTimer(kCommandTimer, kCommandCheckMs);
   return true;
 }
 
 void CCheckFWDlg::OnTimer(int id) {
+  if (id == kCommandTimer) {
+    // A stopped command ends the dialog, except while the mouse is being written: then
+    // the update runs to its end, as when the user tries to close the dialog.
+    if (command_->stopRequested && command_->stopRequested() && !Busy()) {
+      KillTimer(kCommandTimer);
+      KillTimer(kCheckTimer);
+      OnCancel();
+    }
+    return;
+  }
   if (id != kCheckTimer) return;
   KillTimer(kCheckTimer);
   StartCheck();
@@ -69,16 +83,34 @@ void CCheckFWDlg::StartCheck() {
   // One check, and at most one update, per opening.
   if (checkStarted_) return;
   checkStarted_ = true;
+  FirmwareObserver* echo = command_ ? command_->echo : nullptr;
   FirmwareDialogSink sink;
-  sink.deviceChecksum = [this](const std::u16string& text) { ShowDeviceChecksum(text); };
-  sink.status = [this](const FirmwareStatus& s) { ShowStatus(s.text); };
-  sink.progress = [this](const FirmwareProgress& p) { ShowProgress(p.value, p.total, p.text); };
+  sink.deviceChecksum = [this, echo](const std::u16string& text) {
+    ShowDeviceChecksum(text);
+    if (echo) echo->DeviceChecksum(text);
+  };
+  sink.status = [this, echo](const FirmwareStatus& s) {
+    ShowStatus(s.text);
+    if (echo) echo->Status(s);
+  };
+  sink.progress = [this, echo](const FirmwareProgress& p) {
+    ShowProgress(p.value, p.total, p.text);
+    if (echo) echo->Progress(p);
+  };
   sink.finished = [this](const FirmwareResult& r) {
     result_ = r;
     worker_.Wait();
     ShowWriting(false);
+    // A command's dialog has shown what it had to: the command reports the end.
+    if (command_) OnOK();
   };
-  sink.confirm = [this] { return AskToUpdate(); };
+  sink.confirm = [this, echo] {
+    if (!command_) return AskToUpdate();
+    // Stopped before anything was written: nothing is.
+    const bool yes = !(command_->stopRequested && command_->stopRequested()) && (!echo || echo->ConfirmUpdate());
+    if (yes) ShowWriting(true);
+    return yes;
+  };
   worker_.Start(this, std::move(sink));
 }
 

@@ -19,6 +19,7 @@ namespace corvane {
 
 class CStaticProgressBar;
 class DeviceSession;
+struct FirmwareCommand;
 
 class CCheckFWDlg : public CSecondaryDlg {
   Q_OBJECT
@@ -34,9 +35,13 @@ class CCheckFWDlg : public CSecondaryDlg {
   static constexpr int kCheckTimer = 1;
   static constexpr int kCheckDelayMs = 100;
 
-  // The carried images by default; images must outlive the dialog.
+  // With a command: how often the dialog looks whether the command was stopped.
+  static constexpr int kCommandTimer = 2;
+  static constexpr int kCommandCheckMs = 50;
+
+  // The carried images by default; images and command must outlive the dialog.
   CCheckFWDlg(GuiState& gui, DeviceSession& session, QWidget* parent = nullptr,
-              const LoadedImages* images = nullptr);
+              const LoadedImages* images = nullptr, const FirmwareCommand* command = nullptr);
   ~CCheckFWDlg() override;
 
   bool OnInitDialog() override;
@@ -71,6 +76,7 @@ class CCheckFWDlg : public CSecondaryDlg {
   bool AskToUpdate();
 
   DeviceSession& session_;
+  const FirmwareCommand* command_;
   LoadedImages ownImages_;
   const LoadedImages& images_;
   CStaticProgressBar* bar_ = nullptr;

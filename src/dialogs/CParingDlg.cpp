@@ -1,8 +1,10 @@
 #include "dialogs/CParingDlg.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "device/PairingWait.h"
+#include "dialogs/PairingDialog.h"
 #include "lang/LanguageEntries.h"
 #include "session/DeviceSession.h"
 #include "skin/CImageButton.h"
@@ -13,9 +15,21 @@
 
 namespace corvane {
 
-CParingDlg::CParingDlg(GuiState& gui, DeviceSession& session, QWidget* parent, int tickMs)
+CParingDlg::CParingDlg(GuiState& gui, DeviceSession& session, QWidget* parent, int tickMs,
+                       const PairingCommand* command)
     : CSecondaryDlg(gui, parent, kDesignWidth, kDesignHeight, u"skins\\Frame_pairing.bmp"),
-      session_(session), tickMs_(tickMs) {}
+      session_(session), tickMs_(tickMs), command_(command), pairing_(command ? command->waitSeconds : PairingSession::kWaitSeconds) {}
+
+bool CParingDlg::OnInitDialog() {
+  CSecondaryDlg::OnInitDialog();
+  if (command_) {
+    Start();
+    SetTimer(kCommandTimer, kCommandCheckMs);
+    // Nothing to wait for (no receiver to pair): the command ends at once.
+    if (pairing_.State() != PairingState::Waiting) QTimer::singleShot(0, this, [this] { OnCancel(); });
+  }
+  return true;
+}
 
 CParingDlg::~CParingDlg() = default;
 
@@ -64,6 +78,16 @@ void CParingDlg::Start() {
 }
 
 void CParingDlg::OnTimer(int id) {
+  if (id == kCommandTimer) {
+    // Stopping the wait leaves nothing half-done: the receiver ends its pairing window by
+    // itself.
+    if (command_->stopRequested && command_->stopRequested()) {
+      KillTimer(kTickTimer);
+      KillTimer(kCommandTimer);
+      OnCancel();
+    }
+    return;
+  }
   if (id != kTickTimer) return;
   DeviceLink& link = session_.Link();
   // The simulated receiver lives in virtual time: a tick is a second of it.
@@ -75,6 +99,13 @@ void CParingDlg::OnTimer(int id) {
   const PairingTick tick = pairing_.Tick(linkUp);
   if (tick.stopTimer) KillTimer(kTickTimer);
   ShowStatus(tick.statusText);
+  if (command_) {
+    if (command_->onTick) command_->onTick(tick);
+    if (tick.stopTimer) {
+      KillTimer(kCommandTimer);
+      OnOK();
+    }
+  }
 }
 
 LRESULT CParingDlg::OnStart(WPARAM, LPARAM code) {

@@ -11,15 +11,17 @@ namespace corvane {
 
 bool WiredMouseReady(const DeviceLink& link) { return link.Role(DeviceRole::Wired).Present != 0; }
 
-FirmwareDialogEnd RunFirmwareDialog(QWidget* parent, GuiState& gui, DeviceSession& session) {
+FirmwareDialogEnd RunFirmwareDialog(QWidget* parent, GuiState& gui, DeviceSession& session,
+                                    const FirmwareCommand* command) {
   FirmwareDialogEnd end;
   if (!WiredMouseReady(session.Link())) {
+    if (command) return end;
     CAttentionDlg box(gui, u"", gui.Language.Text(kTextWiredMouseNeeded), parent);
     box.DoModal();
     return end;
   }
   end.opened = true;
-  CCheckFWDlg dlg(gui, session, parent);
+  CCheckFWDlg dlg(gui, session, parent, nullptr, command);
   dlg.DoModal();
   end.result = dlg.CheckResult();
   return end;

@@ -1,8 +1,10 @@
 #pragma once
 // What the main window's firmware control (2055) does: the firmware dialog when the cable
 // mouse is there, otherwise the attention box asking for the cable (text 291).
+#include <functional>
 #include <optional>
 
+#include "device/FirmwareObserver.h"
 #include "device/FirmwareUpdate.h"
 
 class QWidget;
@@ -15,6 +17,15 @@ struct GuiState;
 
 // The cable mouse is present, so the firmware dialog may open.
 bool WiredMouseReady(const DeviceLink& link);
+
+// A corvanectl command that drives the dialog: echo hears what the dialog shows (its
+// ConfirmUpdate answers for the user, who asked for the update by running the command),
+// and the dialog closes when the check or the update has ended, or when the command is
+// stopped while nothing is being written.
+struct FirmwareCommand {
+  FirmwareObserver* echo = nullptr;
+  std::function<bool()> stopRequested;
+};
 
 struct FirmwareDialogEnd {
   bool opened = false;                  // false: the attention box was shown instead
@@ -31,6 +42,8 @@ struct FirmwareDialogEnd {
 // only once the update has ended. When result->updateSucceeded the mouse restarted: the
 // window's wired handle belongs to the mouse before its restart and is to be reopened
 // (rescan, then OpenFeatureInterface of the wired role).
-FirmwareDialogEnd RunFirmwareDialog(QWidget* parent, GuiState& gui, DeviceSession& session);
+// With a command and no cable mouse nothing is shown (the command says why).
+FirmwareDialogEnd RunFirmwareDialog(QWidget* parent, GuiState& gui, DeviceSession& session,
+                                    const FirmwareCommand* command = nullptr);
 
 }  // namespace corvane

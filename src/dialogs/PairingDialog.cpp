@@ -4,9 +4,12 @@
 
 namespace corvane {
 
-int RunPairingDialog(QWidget* parent, GuiState& gui, DeviceSession& session) {
-  CParingDlg dlg(gui, session, parent);
-  return dlg.DoModal();
+int RunPairingDialog(QWidget* parent, GuiState& gui, DeviceSession& session, const PairingCommand* command,
+                     PairingAttempt* attempt) {
+  CParingDlg dlg(gui, session, parent, static_cast<int>(PairingSession::kTickMs), command);
+  const int r = dlg.DoModal();
+  if (attempt) *attempt = dlg.Attempt();
+  return r;
 }
 
 }  // namespace corvane

@@ -18,6 +18,8 @@
 
 #include "MainWindowCommandsFixture.h"
 #include "app/CCorvaneDlgIds.h"
+#include "base/TextUtil.h"
+#include "dialogs/CParingDlg.h"
 #include "skin/CComboButton.h"
 #include "platform/CommandHandOver.h"
 #include "support/TestTime.h"
@@ -263,6 +265,32 @@ TEST_F(HandOverTest, MonitorHearsTheWindowsReportsAndStopsWhenAsked) {
     EXPECT_TRUE(PumpUntil([&] { return !c->Finished() && dlg->CommandServer()->Connections() == 0; }));
     EXPECT_FALSE(dlg->CommandServer()->Running());
   }
+}
+
+// pair and firmware update run in the window's own dialogs, which show them, while the
+// terminal gets the lines it gets alone.
+TEST_F(HandOverTest, PairingAndFirmwareRunInTheWindowsDialogs) {
+  Open("wired,receiver");
+  bool dialogShown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      dialogShown = dialogShown || (qobject_cast<CParingDlg*>(w) && w->isVisible());
+  });
+  watch.start(20);
+  auto pair = Run({"pair"});
+  EXPECT_EQ(pair->exitCode, 0) << pair->err;
+  EXPECT_EQ(pair->out, Utf8(Text(279)) + "\n" + Utf8(Text(282)) + "\n");
+  EXPECT_TRUE(dialogShown);
+
+  auto update = Run({"firmware", "update"});
+  EXPECT_EQ(update->exitCode, 0) << update->err;
+  EXPECT_EQ(update->out.rfind("CS1:", 0), 0u) << update->out;
+  EXPECT_NE(update->out.find(Utf8(Text(293)) + "\n"), std::string::npos) << update->out;
+  // The window found the restarted mouse again: a setting still reaches it.
+  auto set = Run({"set", "polling=250"});
+  EXPECT_EQ(set->exitCode, 0) << set->err;
+  dlg->Session()->Sim()->Inspect([](const SimDevice& d) { EXPECT_EQ(d.State().mouse.settings.pollingCode, 4); });
 }
 
 // The window closing while a command runs answers it first, and only then lets its
