@@ -114,9 +114,10 @@ corvane_precompile(corvane_gui_tests <gtest/gtest.h> <QApplication> <QLineEdit> 
 corvane_unity(corvane_gui_tests)
 # Xlib's macros (KeyPress, None, Status ...) would reach the files batched after this one.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/app/AutoSwitchTest.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-add_dependencies(corvane_gui_tests skins corvane)
-# The program itself is started by tests/app/CorvaneProgramTest.cpp (under Xvfb).
-target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE:corvane>")
+add_dependencies(corvane_gui_tests skins corvane corvanectl)
+# The programs themselves are started by tests/app/*ProgramTest.cpp (under Xvfb).
+target_compile_definitions(corvane_gui_tests PRIVATE CORVANE_PATH="$<TARGET_FILE:corvane>"
+                                                    CORVANECTL_PATH="$<TARGET_FILE:corvanectl>")
 # The window runs the session's device threads and its own workers: ThreadSanitizer runs
 # every GUI test (see tests/CMakeLists.txt for the labels).
 gtest_discover_tests(corvane_gui_tests DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -84,11 +84,12 @@ QWidget* SimulatedMouseWindow::BuildButtons() {
   auto* box = new QGroupBox(QStringLiteral("Mouse buttons"));
   auto* column = new QVBoxLayout(box);
 
-  auto* dpi = new QPushButton(QStringLiteral("DPI button"));
+  // Alt+D and Alt+L press them from the keyboard.
+  auto* dpi = new QPushButton(QStringLiteral("&DPI button"));
   dpi->setObjectName(kDpiButton);
   dpi->setToolTip(QStringLiteral("Steps to the next enabled DPI level, round and round"));
   connect(dpi, &QPushButton::clicked, this, [this] { Act([this] { sim_.PressDpiButton(); }); });
-  auto* lighting = new QPushButton(QStringLiteral("Lighting button"));
+  auto* lighting = new QPushButton(QStringLiteral("&Lighting button"));
   lighting->setObjectName(kLightingButton);
   lighting->setToolTip(QStringLiteral("Steps through the lighting effects and off"));
   connect(lighting, &QPushButton::clicked, this, [this] { Act([this] { sim_.PressLightingButton(); }); });
