@@ -87,7 +87,10 @@ std::optional<CorvaneCommandLine> ParseCorvaneCommandLine(const std::vector<std:
 
 std::optional<CorvaneDlgOptions> DialogOptionsOf(const CorvaneCommandLine& line, std::string& error) {
   CorvaneDlgOptions options;
-  if (!line.DataDir.empty()) options.DataFolder = line.DataDir;
+  // Absolute: a corvanectl command the window runs works in corvanectl's folder for the
+  // time it runs, and the window's own files must not follow it there.
+  std::error_code ec;
+  if (!line.DataDir.empty()) options.DataFolder = std::filesystem::absolute(line.DataDir, ec);
   // Without --data-dir the data folder follows CORVANE_DATA_DIR, then the XDG folder.
   if (line.Simulate) {
     options.Device.simulate = ParseSimulatedRoles(*line.Simulate);
@@ -100,8 +103,8 @@ std::optional<CorvaneDlgOptions> DialogOptionsOf(const CorvaneCommandLine& line,
     return std::nullopt;
   }
   options.Device.simUnplugged = line.SimUnplugged;
-  options.Device.simState = line.SimState;
-  options.Device.traceFile = line.TraceFile;
+  options.Device.simState = line.SimState.empty() ? std::string() : std::filesystem::absolute(line.SimState, ec).string();
+  options.Device.traceFile = line.TraceFile.empty() ? std::string() : std::filesystem::absolute(line.TraceFile, ec).string();
   options.Device.noWait = line.NoWait;
   return options;
 }

@@ -50,7 +50,11 @@ struct CorvaneDlgOptions {
   std::filesystem::path DataFolder;  // empty: the user's data folder
   DeviceSessionOptions Device;
   // DataFolder, or the user's data folder when it is empty.
-  std::filesystem::path ChosenDataFolder() const { return DataFolder.empty() ? DefaultDataFolder() : DataFolder; }
+  std::filesystem::path ChosenDataFolder() const {
+    std::error_code ec;
+    const std::filesystem::path chosen = DataFolder.empty() ? DefaultDataFolder() : DataFolder;
+    return chosen.empty() ? chosen : std::filesystem::absolute(chosen, ec);
+  }
   // The load begun before the window system (of DataFolder, or the user's folder when that
   // is empty); none: the window loads the data folder itself.
   std::shared_ptr<StartupLoadAhead> Load;

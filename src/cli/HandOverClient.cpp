@@ -103,7 +103,7 @@ class Connection {
 std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const std::filesystem::path& dataFolder) {
   if (dataFolder.empty()) return std::nullopt;
   int fd = -1;
-  const std::string path = InstanceSocketPath(kInstanceKey);
+  const std::string path = InstanceSocketPath(kInstanceKey, false);
   // No window, or one of another user (which is never talked to): the command runs alone.
   if (path.empty() || ConnectToInstance(path, kConnectWaitMs, fd) != InstanceConnect::Connected) return std::nullopt;
   Connection window(fd);

@@ -19,8 +19,8 @@ std::string InstanceSocketName(std::string_view key) {
 
 // Not in the shared temporary folder: there any local user could bind the name first and
 // take every later start's hand-over.
-std::string InstanceSocketPath(std::string_view key) {
-  const std::string folder = PrivateRuntimeFolder();
+std::string InstanceSocketPath(std::string_view key, bool make) {
+  const std::string folder = PrivateRuntimeFolder(make);
   return folder.empty() ? std::string() : folder + "/" + InstanceSocketName(key);
 }
 

@@ -13,8 +13,8 @@ inline constexpr char kInstanceKey[] = "20210610 Mouse 33XX";
 // "corvane-<key>-<uid>", the key's characters other than letters and digits as '_'.
 std::string InstanceSocketName(std::string_view key);
 // Where that socket lives: in the user's private runtime folder; empty when the user has
-// none.
-std::string InstanceSocketPath(std::string_view key);
+// none. make: the folder is made where it is missing (by the program that listens).
+std::string InstanceSocketPath(std::string_view key, bool make = true);
 // Whether the process at the other end of a connected socket runs as uid.
 bool PeerRunsAs(int fd, unsigned uid);
 

@@ -20,14 +20,14 @@ std::string OwnRuntimeFolder() {
   return temp + "/corvane-" + std::to_string(getuid());
 }
 
-std::string PrivateRuntimeFolder() {
+std::string PrivateRuntimeFolder(bool make) {
   const unsigned uid = getuid();
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
     if (IsPrivateFolderOf(runtime, uid)) return runtime;
   }
   const std::string own = OwnRuntimeFolder();
   // mkdir fails on any existing name, a link included; what is there is then judged as is.
-  mkdir(own.c_str(), S_IRWXU);
+  if (make) mkdir(own.c_str(), S_IRWXU);
   return IsPrivateFolderOf(own, uid) ? own : std::string();
 }
 

@@ -8,8 +8,9 @@
 
 namespace corvane {
 
-// Empty when no such folder can be had; the caller then shares nothing.
-std::string PrivateRuntimeFolder();
+// Empty when no such folder can be had; the caller then shares nothing. make: our own
+// folder is made where it is missing (a caller that only looks for a listener makes none).
+std::string PrivateRuntimeFolder(bool make = true);
 
 // The folder of our own used where $XDG_RUNTIME_DIR is not such a folder: in $TMPDIR, or
 // /tmp.

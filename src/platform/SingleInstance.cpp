@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -15,6 +14,7 @@
 
 #include <QSocketNotifier>
 
+#include "platform/CommandHandOver.h"
 #include "platform/InstanceSocket.h"
 #include "platform/PrivateRuntimeFolder.h"
 
@@ -128,9 +128,9 @@ void SingleInstance::OnNewConnection() {
 
 void SingleInstance::OnCallerReadable(Caller* caller) {
   char buffer[256];
-  // corvanectl's request begins with a letter; a later start's message with a digit.
+  // corvanectl's request begins with its own mark; a later start's message is a number.
   const auto handOver = [&] {
-    if (caller->pending.empty() || std::isdigit(static_cast<unsigned char>(caller->pending[0]))) return false;
+    if (caller->pending.size() < kHandOverMagic.size() || !caller->pending.starts_with(kHandOverMagic)) return false;
     const int fd = caller->fd;
     const std::string received = std::move(caller->pending);
     caller->fd = -1;

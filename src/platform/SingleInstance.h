@@ -4,7 +4,7 @@
 // hands the first one a message number and ends. A socket left behind by a program that
 // crashed is taken over. Both ends check the other's user id: a start talks only to a
 // program of its own user, and the program takes nothing from another user.
-// A caller whose first byte is not a digit is corvanectl handing over a command: its
+// A caller that begins with the hand-over's mark is corvanectl handing over a command: its
 // connection is passed on whole (CommandConnection). Plain Unix-domain sockets: the
 // program needs nothing else of a network library, and loading one (with its security
 // and proxy libraries) would cost every start.

@@ -280,7 +280,11 @@ TEST_F(HandOverTest, PairingAndFirmwareRunInTheWindowsDialogs) {
   watch.start(20);
   auto pair = Run({"pair"});
   EXPECT_EQ(pair->exitCode, 0) << pair->err;
-  EXPECT_EQ(pair->out, Utf8(Text(279)) + "\n" + Utf8(Text(282)) + "\n");
+  // A line per tick of the dialog (how many the simulated receiver takes depends on the
+  // window's virtual time), the last one the success.
+  const std::string paired = Utf8(Text(282)) + "\n";
+  ASSERT_GE(pair->out.size(), paired.size());
+  EXPECT_EQ(pair->out.substr(pair->out.size() - paired.size()), paired) << pair->out;
   EXPECT_TRUE(dialogShown);
 
   auto update = Run({"firmware", "update"});

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "platform/CommandHandOver.h"
 #include "platform/InstanceSocket.h"
 #include "platform/PrivateRuntimeFolder.h"
 #include "platform/SingleInstance.h"
@@ -280,18 +281,26 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
       if (fd < 0) _exit(91);
       if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0 || listen(fd, 4) != 0) _exit(92);
       (void)!write(ready[1], "r", 1);
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 3000) != 1) _exit(0);  // nobody came
-      const int caller = accept(fd, nullptr, nullptr);
-      char byte;
-      p = pollfd{caller, POLLIN, 0};
-      poll(&p, 1, 3000);
-      _exit(read(caller, &byte, 1) > 0 ? 1 : 0);  // 1: it was told something
+      // Two callers: corvanectl, then a new start of the program.
+      for (int i = 0; i < 2; ++i) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 3000) != 1) _exit(0);  // nobody came
+        const int caller = accept(fd, nullptr, nullptr);
+        char byte;
+        p = pollfd{caller, POLLIN, 0};
+        poll(&p, 1, 3000);
+        if (read(caller, &byte, 1) > 0) _exit(1);  // it was told something
+        close(caller);
+      }
+      _exit(0);
     }
     char r;
     ASSERT_EQ(read(ready[0], &r, 1), 1);
     close(ready[0]);
     close(ready[1]);
+    int fd = -1;
+    EXPECT_EQ(ConnectToInstance(path.toStdString(), 200, fd), InstanceConnect::OtherUser) << "corvanectl's check";
+    EXPECT_EQ(fd, -1);
     SingleInstance start(key);
     EXPECT_EQ(start.Claim(2999, 200), SingleInstance::Role::Failed);
     int status = 0;
@@ -318,8 +327,24 @@ TEST(SingleInstanceTest, AnotherUsersProgramNeitherGetsNorGivesAHandOver) {
     return poll(&p, 1, 3000) == 1 && read(fd, &byte, 1) <= 0 ? 0 : 3;  // 0: cut off (reset: unread data)
   });
   EXPECT_EQ(outcome, 0);
+  // Nor is a command request of another user's corvanectl handed to the window.
+  QSignalSpy commands(&first, &SingleInstance::CommandConnection);
+  HandOverRequest request;
+  request.DataFolder = "/";
+  request.Args = {"reset"};
+  const std::string bytes = EncodeRequest(request);
+  const int refused = AsAnotherUser([&] {
+    const int fd = ConnectTo(path);
+    if (fd < 0) return 2;
+    (void)!write(fd, bytes.data(), bytes.size());
+    pollfd p{fd, POLLIN, 0};
+    char byte;
+    return poll(&p, 1, 3000) == 1 && read(fd, &byte, 1) <= 0 ? 0 : 3;
+  });
+  EXPECT_EQ(refused, 0);
   QTest::qWait(ScaledMs(50));
   EXPECT_TRUE(received.isEmpty());
+  EXPECT_TRUE(commands.isEmpty());
 }
 
 TEST(SingleInstanceTest, NamesDifferByUser) {
