@@ -1,7 +1,6 @@
 // corvanectl monitor [--count N]: the mouse's status reports, decoded as they arrive, one
 // line each, until N have been shown, every connection has gone, or the command is
 // interrupted (Ctrl-C); a save the reports made pending is written before it ends.
-#include <csignal>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "cli/Cli.h"
 #include "cli/CliDeviceSession.h"
 #include "cli/CliHost.h"
+#include "cli/StopSignals.h"
 #include "cli/CliNumbers.h"
 #include "cli/StatusCliSupport.h"
 #include "device/DeviceConstants.h"
@@ -25,33 +25,13 @@ constexpr std::uint32_t kVirtualIdleLimitMs = 10000;
 constexpr int kQueueWaitMs = 200;
 constexpr long kMaxCount = 1000000000L;
 
-// Ctrl-C and termination are taken as requests to stop (the save is still written):
-// blocked here and polled by the loops, so no handler and no global flag are needed.
-class StopRequests {
- public:
-  StopRequests() {
-    sigemptyset(&set_);
-    sigaddset(&set_, SIGINT);
-    sigaddset(&set_, SIGTERM);
-    sigaddset(&set_, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &set_, nullptr);
-  }
-  bool Requested() {
-    const timespec now{0, 0};
-    return sigtimedwait(&set_, nullptr, &now) > 0;
-  }
-
- private:
-  sigset_t set_;
-};
-
 class Monitor {
  public:
   Monitor(CliContext& ctx, DeviceSession& session, long count) : ctx_(ctx), session_(session), count_(count) {}
 
   // True when it ended because every connection went away.
-  bool RunVirtual(StopRequests& stop);
-  bool RunThreads(StopRequests& stop);
+  bool RunVirtual(StopSignals& stop);
+  bool RunThreads(StopSignals& stop);
   // Handed to a window: the reports the window decodes, as it decodes them.
   bool RunThroughWindow(CliHost& host);
   int Finish() { return decoder_.Finish(); }
@@ -72,7 +52,7 @@ class Monitor {
   StatusCliDecoder decoder_{ctx_, session_};
 };
 
-bool Monitor::RunVirtual(StopRequests& stop) {
+bool Monitor::RunVirtual(StopSignals& stop) {
   QueuedStatusInputs inputs(session_);
   const auto show = [this](DeviceRole role, std::span<const std::uint8_t> bytes) {
     if (!bytes.empty() && bytes[0] == kReportStatus) Show(role, bytes);
@@ -88,7 +68,7 @@ bool Monitor::RunVirtual(StopRequests& stop) {
   return false;
 }
 
-bool Monitor::RunThreads(StopRequests& stop) {
+bool Monitor::RunThreads(StopSignals& stop) {
   DeviceLink& link = session_.Link();
   StatusReportQueue queue;
   StatusReaders readers(session_.Backend(), queue);
@@ -135,7 +115,7 @@ int RunMonitor(CliContext& ctx, const std::vector<std::string>& args) {
   }
   // Before any thread exists, so every thread inherits it. A window hears corvanectl's
   // Ctrl+C from corvanectl, and keeps its own signals.
-  std::optional<StopRequests> stop;
+  std::optional<StopSignals> stop;
   if (!ctx.host) stop.emplace();
   int exitCode = kExitOk;
   const auto session = OpenDeviceSession(ctx, exitCode);

@@ -1,8 +1,6 @@
 #include "cli/HandOverClient.h"
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <cstdio>
 
 #include "cli/Cli.h"
+#include "cli/StopSignals.h"
 #include "platform/CommandHandOver.h"
 #include "platform/InstanceSocket.h"
 
@@ -48,36 +47,6 @@ int Fail(const char* message) {
   return kExitRefused;
 }
 
-// Ctrl+C, termination and a closed terminal come as readable data instead of ending the
-// process: the window is asked to stop the command and says how it ended.
-class StopSignals {
- public:
-  StopSignals() {
-    sigemptyset(&set_);
-    sigaddset(&set_, SIGINT);
-    sigaddset(&set_, SIGTERM);
-    sigaddset(&set_, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &set_, &old_);
-    fd_ = signalfd(-1, &set_, SFD_CLOEXEC | SFD_NONBLOCK);
-  }
-  ~StopSignals() {
-    if (fd_ >= 0) close(fd_);
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  int Fd() const { return fd_; }
-  bool Take() {
-    signalfd_siginfo info{};
-    bool any = false;
-    while (read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) any = true;
-    return any;
-  }
-
- private:
-  sigset_t set_{};
-  sigset_t old_{};
-  int fd_ = -1;
-};
-
 class Connection {
  public:
   explicit Connection(int fd) : fd_(fd) {}
@@ -107,7 +76,8 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
   // No window, or one of another user (which is never talked to): the command runs alone.
   if (path.empty() || ConnectToInstance(path, kConnectWaitMs, fd) != InstanceConnect::Connected) return std::nullopt;
   Connection window(fd);
-  // Blocked before the request leaves, so no Ctrl+C is lost between the two.
+  // Blocked before the request leaves, so no Ctrl+C is lost between the two: it asks the
+  // window to stop the command, and the window still says how it ended.
   StopSignals stop;
 
   HandOverRequest request;
@@ -152,7 +122,7 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
     pollfd fds[2] = {{window.Fd(), POLLIN, 0}, {stop.Fd(), POLLIN, 0}};
     const int ready = poll(fds, stop.Fd() >= 0 ? 2 : 1, timeout);
     if (ready < 0 && errno != EINTR) return Fail("waiting for the running Corvane window failed");
-    if (ready > 0 && (fds[1].revents & POLLIN) && stop.Take() && !stopSent) {
+    if (ready > 0 && (fds[1].revents & POLLIN) && stop.Requested() && !stopSent) {
       // Once: the window stops what can be stopped and still says how it ended.
       const char cancel = kCancelByte;
       stopSent = SendAll(window.Fd(), std::string(1, cancel));

@@ -17,6 +17,7 @@
 #include "lang/LanguageEntries.h"
 #include "lang/LanguageTable.h"
 #include "lang/LoadLanguage.h"
+#include "support/ProgramRun.h"
 #include "support/TempDataFolder.h"
 #include "support/TestTime.h"
 #include "support/XvfbServer.h"
@@ -25,28 +26,6 @@ namespace corvane::testing {
 namespace {
 
 const QString kCorvane = QStringLiteral(CORVANE_PATH);
-
-struct ProgramRun {
-  int status = -1;
-  QString out, err;
-};
-
-// Runs a program to its end; status -1 when it crashed or hung.
-ProgramRun RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program, args);
-  ProgramRun r;
-  if (!p.waitForFinished(HangGuardMs())) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-  r.err = QString::fromLocal8Bit(p.readAllStandardError());
-  return r;
-}
 
 // The environment of a program started from a desktop session without one: no display.
 QProcessEnvironment WithoutDisplay() {

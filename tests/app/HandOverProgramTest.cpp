@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/ProgramRun.h"
 #include "support/TempDataFolder.h"
 #include "support/TestTime.h"
 #include "support/XvfbServer.h"
@@ -24,11 +25,6 @@ namespace {
 
 const QString kWindowProgram = QStringLiteral(CORVANE_PATH);
 const QString kCorvanectl = QStringLiteral(CORVANECTL_PATH);
-
-struct CtlRun {
-  int status = -1;
-  std::string out, err;
-};
 
 class HandOverProgramTest : public ::testing::Test {
  protected:
@@ -66,24 +62,10 @@ class HandOverProgramTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return !x.Run("xdotool", {"search", "--onlyvisible", "--name", "^Simulated mouse$"}).trimmed().isEmpty(); }));
   }
 
-  CtlRun Corvanectl(const QStringList& args, const QProcessEnvironment& e) {
-    QProcess p;
-    p.setProcessEnvironment(e);
-    p.start(kCorvanectl, args);
-    CtlRun r;
-    if (!p.waitForFinished(HangGuardMs())) {
-      p.kill();
-      p.waitForFinished();
-      return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
-  }
-  CtlRun ThroughWindow(const QStringList& args) { return Corvanectl(QStringList{"--data-dir", Folder()} + args, env); }
+  ProgramRun Corvanectl(const QStringList& args, const QProcessEnvironment& e) { return RunProgram(kCorvanectl, args, e); }
+  ProgramRun ThroughWindow(const QStringList& args) { return Corvanectl(QStringList{"--data-dir", Folder()} + args, env); }
   // The same command alone, on a simulated mouse and data folder of its own.
-  CtlRun Alone(const QStringList& args) {
+  ProgramRun Alone(const QStringList& args) {
     return Corvanectl(QStringList{"--simulate", "--data-dir", QString::fromStdString(alone.Root().string())} + args, env);
   }
   std::size_t TraceFrames() {
@@ -129,9 +111,9 @@ TEST_F(HandOverProgramTest, CommandsGiveWhatTheyGiveAloneAndTheirFramesGoThrough
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const std::size_t before = TraceFrames();
-    const CtlRun through = ThroughWindow(c.args);
-    const CtlRun own = Alone(c.args);
-    EXPECT_EQ(through.status, own.status) << through.err;
+    const ProgramRun through = ThroughWindow(c.args);
+    const ProgramRun own = Alone(c.args);
+    EXPECT_EQ(through.status, own.status) << through.err.toStdString();
     EXPECT_EQ(through.out, own.out);
     EXPECT_EQ(through.err, own.err);
     if (c.sends == Some) {
