@@ -157,8 +157,9 @@ class CCorvaneDlg : public CDlgBase {
   // The upload a command asks for, as the window's own: marker recorded, and without a
   // mouse that answers, the change kept for its arrival.
   ApplyResult UploadForCommand();
-  // Each decoded status report is handed to listener as well, while one is set.
-  void SetStatusListener(std::function<void(const StatusEvents&)> listener) { statusListener_ = std::move(listener); }
+  // Each decoded status report is handed to every listener as well (a command's each).
+  int AddStatusListener(std::function<void(const StatusEvents&)> listener);
+  void RemoveStatusListener(int id);
   // The firmware control: the firmware dialog, then the restarted mouse taken up again.
   // command: a corvanectl command drives the dialog (see FirmwareCommand).
   FirmwareDialogEnd OpenFirmwareDialog(const FirmwareCommand* command = nullptr);
@@ -283,7 +284,8 @@ class CCorvaneDlg : public CDlgBase {
   std::unique_ptr<State> state_;
   CorvaneDlgOptions options_;
   std::unique_ptr<HandOverServer> handOver_;
-  std::function<void(const StatusEvents&)> statusListener_;
+  std::vector<std::pair<int, std::function<void(const StatusEvents&)>>> statusListeners_;
+  int nextStatusListener_ = 0;
   DeviceUploadState upload_;
   StoredFilesStamp seen_;  // the stored files as this window last read or wrote them
   MouseSide mouse_{this, [this] { DrainStatusReports(); }, [this](HotplugEvent e) { OnDeviceChange(e); }};

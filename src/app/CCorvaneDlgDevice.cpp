@@ -84,7 +84,7 @@ void CCorvaneDlg::DrainStatusReports() {
     // What the mouse reported is saved with the next save; start one so that it is
     // written within ten seconds even when nothing else changes.
     if (ev.Changed && !TimerActive(kTimerSave)) SetTimer(kTimerSave, kSaveDelayMs);
-    if (statusListener_) statusListener_(ev);
+    for (const auto& listener : std::vector(statusListeners_)) listener.second(ev);
   }
   if (refresh) ShowCurrentProfile(*this, App(), Gui());
 }

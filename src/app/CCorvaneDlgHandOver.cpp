@@ -31,9 +31,18 @@ void CCorvaneDlg::TakeCommandConnection(int fd, const std::string& received) {
     const auto owns = [this](const HandOverRequest& r) { return cli::SameDataFolder(r.DataFolder, App().DataFolder); };
     const auto run = [this](const HandOverRequest& r, std::ostream& out, std::ostream& err,
                             const HandOverServer::StopQuery& stop) { return RunHandedOverCommand(r, out, err, stop); };
-    handOver_ = std::make_unique<HandOverServer>(owns, run, this);
+    handOver_ = std::make_unique<HandOverServer>(owns, run, &cli::BriefCommand, this);
   }
   handOver_->Take(fd, received);
+}
+
+int CCorvaneDlg::AddStatusListener(std::function<void(const StatusEvents&)> listener) {
+  statusListeners_.emplace_back(++nextStatusListener_, std::move(listener));
+  return nextStatusListener_;
+}
+
+void CCorvaneDlg::RemoveStatusListener(int id) {
+  std::erase_if(statusListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 const std::string& CCorvaneDlg::TraceFile() const { return options_.Device.traceFile; }

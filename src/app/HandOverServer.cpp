@@ -88,8 +88,17 @@ class FrameStreamBuf : public std::streambuf {
 
 }  // namespace
 
-HandOverServer::HandOverServer(OwnsFolder ownsFolder, Run run, QObject* parent)
-    : QObject(parent), ownsFolder_(std::move(ownsFolder)), run_(std::move(run)) {}
+HandOverServer::HandOverServer(OwnsFolder ownsFolder, Run run, Brief brief, QObject* parent)
+    : QObject(parent), ownsFolder_(std::move(ownsFolder)), run_(std::move(run)), brief_(std::move(brief)) {}
+
+void HandOverServer::CommandWaits(bool waiting) {
+  if (waiting) {
+    ++waiting_;
+    if (!queue_.empty()) QTimer::singleShot(0, this, [this] { RunNext(); });
+  } else if (waiting_ > 0) {
+    --waiting_;
+  }
+}
 
 HandOverServer::~HandOverServer() = default;
 
@@ -199,11 +208,19 @@ void HandOverServer::Answer(Connection* c, int exitCode, const std::string& erro
 }
 
 void HandOverServer::RunNext() {
-  if (running_ || queue_.empty()) return;
-  Connection* c = queue_.front();
-  queue_.pop_front();
+  if (queue_.empty()) return;
+  // Beside running commands only while each of them waits, and only one that never waits
+  // itself: a wait inside another's would hold the outer one's output back.
+  auto next = queue_.begin();
+  if (!running_.empty()) {
+    if (waiting_ < running_.size()) return;
+    next = std::find_if(queue_.begin(), queue_.end(), [this](const Connection* q) { return brief_(q->request); });
+    if (next == queue_.end()) return;
+  }
+  Connection* c = *next;
+  queue_.erase(next);
   c->state = Connection::State::Running;
-  running_ = c;
+  running_.push_back(c);
   int exitCode = 1;
   {
     const auto send = [this, c](const std::string& frame) {
@@ -215,7 +232,7 @@ void HandOverServer::RunNext() {
     const StopQuery stop = [this, c] { return c->stop || c->gone || closing_; };
     exitCode = run_(c->request, out, err, stop);
   }
-  running_ = nullptr;
+  running_.pop_back();
   Answer(c, exitCode, "");
   if (!queue_.empty()) QTimer::singleShot(0, this, [this] { RunNext(); });
 }
@@ -230,7 +247,7 @@ void HandOverServer::Close() {
 }
 
 void HandOverServer::Forget(Connection* c) {
-  if (c == running_) return;
+  if (std::find(running_.begin(), running_.end(), c) != running_.end()) return;
   queue_.erase(std::remove(queue_.begin(), queue_.end(), c), queue_.end());
   const auto it = std::find_if(connections_.begin(), connections_.end(), [c](const auto& p) { return p.get() == c; });
   if (it != connections_.end()) connections_.erase(it);

@@ -17,13 +17,13 @@ constexpr int kStopCheckMs = 50;
 
 WindowCliHost::WindowCliHost(CCorvaneDlg& dlg, std::function<bool()> stopRequested)
     : dlg_(dlg), stopRequested_(std::move(stopRequested)) {
-  dlg_.SetStatusListener([this](const StatusEvents& ev) {
+  listener_ = dlg_.AddStatusListener([this](const StatusEvents& ev) {
     heard_.push_back(ev);
     if (waiting_) waiting_->quit();
   });
 }
 
-WindowCliHost::~WindowCliHost() { dlg_.SetStatusListener(nullptr); }
+WindowCliHost::~WindowCliHost() { dlg_.RemoveStatusListener(listener_); }
 
 AppContext& WindowCliHost::App() { return dlg_.App(); }
 StoredFilesStamp& WindowCliHost::Seen() { return dlg_.SeenFiles(); }
@@ -65,7 +65,11 @@ std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs, std::vecto
     end.start(timeoutMs);
     check.start(kStopCheckMs);
     waiting_ = &loop;
+    // A brief command handed over meanwhile (a hotkey's) may run inside this wait.
+    HandOverServer* server = dlg_.CommandServer();
+    if (server) server->CommandWaits(true);
     loop.exec();
+    if (server) server->CommandWaits(false);
     waiting_ = nullptr;
   }
   return std::exchange(heard_, {});

@@ -37,6 +37,7 @@ class WindowCliHost final : public cli::CliHost {
   std::function<bool()> stopRequested_;
   std::vector<StatusEvents> heard_;
   QEventLoop* waiting_ = nullptr;
+  int listener_ = 0;
   StatusValues noValues_;
 };
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <ostream>
+#include <sstream>
 
 #include "cli/Cli.h"
 
@@ -45,6 +46,15 @@ constexpr char kOwnedBy[] = " cannot be used while the Corvane window runs on th
 
 bool SameDataFolder(const std::filesystem::path& requested, const std::filesystem::path& own) {
   return !requested.empty() && !own.empty() && Canonical(requested) == Canonical(own);
+}
+
+bool BriefCommand(const HandOverRequest& request) {
+  CommandLine line;
+  std::ostringstream unused;
+  if (ParseCommandLine(request.Args, line, unused, unused)) return true;  // only says something
+  for (const char* waits : {"monitor", "status", "pair", "firmware"})
+    if (line.command->name == waits) return false;
+  return true;
 }
 
 int RunHandedOver(CliHost& host, const HandOverRequest& request, std::ostream& out, std::ostream& err) {

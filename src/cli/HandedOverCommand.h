@@ -13,6 +13,10 @@ namespace corvane::cli {
 // Whether a request naming requested is for the window that runs on own.
 bool SameDataFolder(const std::filesystem::path& requested, const std::filesystem::path& own);
 
+// Whether the request's command never waits for the mouse's reports or a dialog (monitor,
+// status, pair and firmware do): such a command may run while another one waits.
+bool BriefCommand(const HandOverRequest& request);
+
 // Carries the command out; its exit status. What corvanectl would print goes to out and err.
 int RunHandedOver(CliHost& host, const HandOverRequest& request, std::ostream& out, std::ostream& err);
 

@@ -297,6 +297,31 @@ TEST_F(HandOverTest, PairingAndFirmwareRunInTheWindowsDialogs) {
   dlg->Session()->Sim()->Inspect([](const SimDevice& d) { EXPECT_EQ(d.State().mouse.settings.pollingCode, 4); });
 }
 
+// A monitor in a terminal does not hold up a hotkey's command: a command that never waits
+// runs while the monitor waits; one that waits itself (status) comes after the monitor.
+TEST_F(HandOverTest, ABriefCommandRunsWhileAMonitorWaits) {
+  Open("wired");
+  SimBackend* sim = dlg->Session()->Sim();
+  Client monitor(*dlg, EncodeRequest(Request({"monitor", "--count", "1"})));
+  std::unique_ptr<Client> set, status;
+  bool setDoneMeanwhile = false, statusDoneMeanwhile = true;
+  QTimer::singleShot(100, [&] {
+    status = std::make_unique<Client>(*dlg, EncodeRequest(Request({"status", "--wait", "0"})));
+    set = std::make_unique<Client>(*dlg, EncodeRequest(Request({"set", "polling=500"})));
+  });
+  QTimer::singleShot(600, [&] {
+    setDoneMeanwhile = set->Finished() && set->exitCode == 0;
+    statusDoneMeanwhile = status->Finished();
+    sim->PressDpiButton();
+  });
+  ASSERT_TRUE(PumpUntil([&] { return monitor.Finished() && status && status->Finished(); }));
+  EXPECT_TRUE(setDoneMeanwhile);
+  EXPECT_FALSE(statusDoneMeanwhile);
+  EXPECT_EQ(monitor.exitCode, 0) << monitor.err;
+  EXPECT_EQ(status->exitCode, 0) << status->err;
+  EXPECT_EQ(Current().PollingRateValue[0], 2);
+}
+
 // The window closing while a command runs answers it first, and only then lets its
 // session go.
 TEST_F(HandOverTest, WindowEndingStopsTheCommandAndAnswersIt) {
