@@ -46,9 +46,15 @@ PairingAttempt WindowCliHost::Pair(int waitSeconds, const std::function<void(con
   return attempt;
 }
 
-std::optional<FirmwareResult> WindowCliHost::UpdateFirmware(FirmwareObserver& echo) {
-  FirmwareCommand command{&echo, stopRequested_};
-  return dlg_.OpenFirmwareDialog(&command).result;
+FirmwareResult WindowCliHost::UpdateFirmware(const LoadedImages& images, FirmwareObserver& echo) {
+  FirmwareCommand command{&echo, stopRequested_, &images};
+  const FirmwareDialogEnd end = dlg_.OpenFirmwareDialog(&command);
+  if (end.result) return *end.result;
+  FirmwareResult none;
+  none.outcome = FirmwareOutcome::NotConfirmed;  // stopped before its check began
+  // No cable mouse, so no dialog: the check itself says so, sending nothing.
+  if (!end.opened && dlg_.Session()) return RunFirmwareCheck(dlg_.Session()->Link(), dlg_.App().Language, images, echo);
+  return none;
 }
 
 std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs, std::vector<DeviceRole>& /*lost*/) {

@@ -30,7 +30,7 @@ class WindowCliHost final : public cli::CliHost {
   const StatusValues& ShownValues() override;
   bool StopRequested() override { return stopRequested_(); }
   PairingAttempt Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) override;
-  std::optional<FirmwareResult> UpdateFirmware(FirmwareObserver& echo) override;
+  FirmwareResult UpdateFirmware(const LoadedImages& images, FirmwareObserver& echo) override;
 
  private:
   CCorvaneDlg& dlg_;

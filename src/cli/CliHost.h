@@ -4,10 +4,10 @@
 // commands then work on the window's state, through the window's session, and the window
 // shows and saves what they change as after a click.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "device/FirmwareImages.h"
 #include "device/FirmwareObserver.h"
 #include "device/FirmwareUpdate.h"
 #include "device/PairingWait.h"
@@ -47,8 +47,8 @@ class CliHost {
   // window; onTick sees each tick. Ends with the attempt, or when StopRequested.
   virtual PairingAttempt Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) = 0;
   // The firmware check and update as the window's firmware dialog runs them, shown in the
-  // window; echo hears every step. None when the cable mouse is not there (nothing ran).
-  virtual std::optional<FirmwareResult> UpdateFirmware(FirmwareObserver& echo) = 0;
+  // window, with images; echo hears every step.
+  virtual FirmwareResult UpdateFirmware(const LoadedImages& images, FirmwareObserver& echo) = 0;
 };
 
 }  // namespace corvane::cli

@@ -22,7 +22,6 @@
 #include "device/FirmwareImages.h"
 #include "device/FirmwareTexts.h"
 #include "device/FirmwareUpdate.h"
-#include "lang/LanguageEntries.h"
 
 namespace corvane::cli {
 namespace {
@@ -195,18 +194,9 @@ int RunFirmwareUpdate(CliContext& ctx, const std::vector<std::string>& args) {
     printer = std::make_unique<FirmwareBarPrinter>(ctx.out);
   else
     printer = std::make_unique<FirmwareLinePrinter>(ctx.out);
-  std::optional<FirmwareResult> ran;
-  if (ctx.host) {
-    // The window's firmware dialog runs it, and shows it.
-    ran = ctx.host->UpdateFirmware(*printer);
-  } else {
-    ran = RunFirmwareCheck(session->Link(), ctx.app->Language, images, *printer);
-  }
-  if (!ran) {
-    printer.reset();
-    return ctx.RefuseWithText(kTextWiredMouseNeeded, "connect the mouse with its cable to check or update its firmware");
-  }
-  const FirmwareResult& result = *ran;
+  // Handed to a window, its firmware dialog runs it, and shows it.
+  const FirmwareResult result = ctx.host ? ctx.host->UpdateFirmware(images, *printer)
+                                         : RunFirmwareCheck(session->Link(), ctx.app->Language, images, *printer);
   printer.reset();  // the bar's line is finished before anything else is said
   const FirmwareOutcomeInfo& info = OutcomeInfo(result.outcome);
   std::u16string message =

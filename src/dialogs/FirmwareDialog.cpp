@@ -21,7 +21,7 @@ FirmwareDialogEnd RunFirmwareDialog(QWidget* parent, GuiState& gui, DeviceSessio
     return end;
   }
   end.opened = true;
-  CCheckFWDlg dlg(gui, session, parent, nullptr, command);
+  CCheckFWDlg dlg(gui, session, parent, command ? command->images : nullptr, command);
   dlg.DoModal();
   end.result = dlg.CheckResult();
   return end;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "device/FirmwareImages.h"
 #include "device/FirmwareObserver.h"
 #include "device/FirmwareUpdate.h"
 
@@ -25,6 +26,7 @@ bool WiredMouseReady(const DeviceLink& link);
 struct FirmwareCommand {
   FirmwareObserver* echo = nullptr;
   std::function<bool()> stopRequested;
+  const LoadedImages* images = nullptr;  // the carried ones when none
 };
 
 struct FirmwareDialogEnd {

@@ -297,6 +297,19 @@ TEST_F(HandOverTest, PairingAndFirmwareRunInTheWindowsDialogs) {
   dlg->Session()->Sim()->Inspect([](const SimDevice& d) { EXPECT_EQ(d.State().mouse.settings.pollingCode, 4); });
 }
 
+// Without the cable mouse the window shows no firmware dialog, and the command ends as alone.
+TEST_F(HandOverTest, FirmwareUpdateWithoutTheCableEndsAsAlone) {
+  Open("receiver");
+  auto plain = Run({"firmware", "update"});
+  EXPECT_EQ(plain->exitCode, 1);
+  EXPECT_EQ(plain->err, "corvanectl: " + Utf8(Text(291)) + "\n");
+  auto json = Run({"--json", "firmware", "update"});
+  EXPECT_EQ(json->exitCode, 1);
+  // The check's own lines, as alone: its status, then the result.
+  EXPECT_EQ(json->out.rfind("{\"phase\":\"" + Utf8(Text(291)) + "\"", 0), 0u) << json->out;
+  EXPECT_NE(json->out.find("{\"result\":\"wired-absent\""), std::string::npos) << json->out;
+}
+
 // A monitor in a terminal does not hold up a hotkey's command: a command that never waits
 // runs while the monitor waits; one that waits itself (status) comes after the monitor.
 TEST_F(HandOverTest, ABriefCommandRunsWhileAMonitorWaits) {
