@@ -1,6 +1,7 @@
 #include "simwindow/SimulatedMouseClock.h"
 
 #include <algorithm>
+#include <mutex>
 #include <limits>
 
 namespace corvane {
@@ -14,9 +15,19 @@ SimulatedMouseClock::SimulatedMouseClock(SimBackend& sim, WallClock wall, QObjec
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &SimulatedMouseClock::Tick);
   Rebase();
+  // The change may come from any thread (the firmware worker's exchanges): the posted call
+  // is made under postLock_ and takes it before it runs, so what it carries changes threads
+  // through a lock of ours, not only through Qt's queue, which ThreadSanitizer cannot see.
   sim_.SetChangeNotifier([this] {
-    if (!changePosted_.exchange(true))
-      QMetaObject::invokeMethod(this, &SimulatedMouseClock::OnDevicesChanged, Qt::QueuedConnection);
+    if (changePosted_.exchange(true)) return;
+    std::lock_guard posting(postLock_);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          { std::lock_guard seen(postLock_); }
+          OnDevicesChanged();
+        },
+        Qt::QueuedConnection);
   });
 }
 

@@ -15,6 +15,7 @@
 // since the last tick that those pauses have not covered; a pause longer than the tick
 // (or one that did not wait at all, --no-wait) leaves nothing to catch up afterwards.
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <functional>
 
@@ -74,6 +75,7 @@ class SimulatedMouseClock : public QObject {
   bool running_ = false;
   // A change is posted and not yet handled: the simulator's threads post once for many.
   std::atomic<bool> changePosted_{false};
+  std::mutex postLock_;
 };
 
 }  // namespace corvane

@@ -89,6 +89,7 @@ TEST_F(MainWindowProfileCommandsTest, ListShowsTheProfilesInListOrderAndSwitches
   Config().SetProfileShowList(0, 2);
   Config().SetProfileShowList(2, 0);
   App().Profiles[2].SetProfileName(u"Shooter");
+  App().Profiles[2].CurrentDPILevel = 4;  // differs from what the mouse holds: the switch sends it
   ShowCurrentProfile(*dlg, App(), dlg->Gui());
   ClickControl(kProfileList);
   CWndPopup* list = Slot(kSlotProfileList);
@@ -100,7 +101,7 @@ TEST_F(MainWindowProfileCommandsTest, ListShowsTheProfilesInListOrderAndSwitches
   Choose(list, 1);
   Settle();
   EXPECT_EQ(Config().CurrentProfileSlot(), 2);
-  EXPECT_TRUE(dlg->TimerActive(kTimerApply));
+  RunApply();  // armed, or (on a slow machine) already run
   EXPECT_EQ(Slot(kSlotProfileList), nullptr);
 }
 
