@@ -208,22 +208,36 @@ TEST_F(HandOverTest, BadRequestsAndACrowdLeaveTheWindowAnswering) {
   }
 
   // A hundred clients at once, some leaving half-way: every one that stays is answered,
-  // and a click in between is handled at once.
+  // and the window's events run between the commands: a timer of the window's thread never
+  // waits a second, and a click among them is handled at once.
   std::vector<std::unique_ptr<Client>> crowd;
   for (int i = 0; i < 100; ++i) {
     crowd.push_back(std::make_unique<Client>(*dlg, EncodeRequest(Request({"show"}))));
     if (i % 10 == 3) crowd.back()->Close();
   }
-  QElapsedTimer clicked;
-  clicked.start();
-  ClickControl(kHeaderPolling);
-  EXPECT_LT(clicked.elapsed(), 1000);
+  QElapsedTimer sinceTick;
+  sinceTick.start();
+  qint64 longestGap = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+  tick.start(10);
+  qint64 clickTook = -1;
+  QTimer::singleShot(0, [&] {
+    QElapsedTimer click;
+    click.start();
+    ClickControl(kHeaderPolling);
+    clickTook = click.elapsed();
+  });
   ASSERT_TRUE(PumpUntil([&] {
     bool all = true;
     for (int i = 0; i < 100; ++i)
       if (i % 10 != 3) all = crowd[static_cast<std::size_t>(i)]->Finished() && all;
     return all;
   }));
+  tick.stop();
+  EXPECT_LT(longestGap, 1000);
+  EXPECT_GE(clickTook, 0);
+  EXPECT_LT(clickTook, 1000);
   for (int i = 0; i < 100; ++i) {
     if (i % 10 != 3) {
       EXPECT_EQ(crowd[static_cast<std::size_t>(i)]->exitCode, 0) << i;
