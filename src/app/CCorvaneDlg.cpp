@@ -336,11 +336,17 @@ void CCorvaneDlg::EndProgram() {
   Shutdown();
   // A modal window of the program (a file dialog, say) ends too, so the main window's
   // loop can return.
+  for (QDialog* dialog : OpenModalDialogs()) dialog->reject();
+  EndDialog(IDCANCEL);
+}
+
+std::vector<QDialog*> CCorvaneDlg::OpenModalDialogs() const {
+  std::vector<QDialog*> open;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog != this && dialog->isVisible() && dialog->isModal()) dialog->reject();
+    if (dialog && dialog != this && dialog->isVisible() && dialog->isModal()) open.push_back(dialog);
   }
-  EndDialog(IDCANCEL);
+  return open;
 }
 
 void CCorvaneDlg::Shutdown() {

@@ -33,6 +33,8 @@
 class QSystemTrayIcon;
 class QMenu;
 
+class QDialog;
+
 namespace corvane {
 
 class ActiveWindowWatcher;
@@ -278,6 +280,8 @@ class CCorvaneDlg : public CDlgBase {
 
   void OnTrayMenuExit();
 
+  // The program's modal windows on screen other than this one.
+  std::vector<QDialog*> OpenModalDialogs() const;
   int RunHandedOverCommand(const HandOverRequest& request, std::ostream& out, std::ostream& err,
                            const std::function<bool()>& stopRequested);
 

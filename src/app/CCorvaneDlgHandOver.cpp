@@ -1,8 +1,5 @@
 // The window's side of corvanectl's commands: the server that takes them from the instance
 // socket, and running one on the window's state between events.
-#include <QApplication>
-#include <QDialog>
-
 #include "app/CCorvaneDlg.h"
 #include "app/CCorvaneDlgLayout.h"
 #include "app/WindowCliHost.h"
@@ -11,20 +8,6 @@
 #include "skin/OpenPopupTable.h"
 
 namespace corvane {
-
-namespace {
-
-// A modal window of the program is open: the main window takes no click now, and a
-// command would change what that window is editing under it.
-bool ModalWindowOpen(const QWidget* main) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    const auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog != main && dialog->isVisible() && dialog->isModal()) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void CCorvaneDlg::TakeCommandConnection(int fd, const std::string& received) {
   if (!handOver_) {
@@ -56,9 +39,7 @@ ApplyResult CCorvaneDlg::UploadForCommand() {
     upload_.ConfigSavePending = 1;
     return result;
   }
-  const ApplyResult result = mouse_.Upload(App(), upload_);
-  mouse_.RecordUpload(result.Complete());
-  return result;
+  return mouse_.Upload(App(), upload_);
 }
 
 int CCorvaneDlg::RunHandedOverCommand(const HandOverRequest& request, std::ostream& out, std::ostream& err,
@@ -67,7 +48,9 @@ int CCorvaneDlg::RunHandedOverCommand(const HandOverRequest& request, std::ostre
     err << "corvanectl: the Corvane window is closing; the command was not run\n";
     return cli::kExitRefused;
   }
-  if (ModalWindowOpen(this)) {
+  // With a modal window of the program open the main window takes no click, and a command
+  // would change what that window is editing under it.
+  if (!OpenModalDialogs().empty()) {
     err << "corvanectl: the Corvane window has a dialog open; close it and run the command again\n";
     return cli::kExitRefused;
   }

@@ -102,10 +102,6 @@ void CCorvaneDlg::OnApplyTimer() {
 }
 
 void CCorvaneDlg::ShowApplyResult(const ApplyResult& result) {
-  // An upload that went for the mouse leaves its completeness in the data folder for the
-  // next program to upload. Should the folder refuse the marker, the window's own flags
-  // still hold what is unsent, and the next upload that ends tries the marker again.
-  if (result.Outcome != UploadOutcome::NotActivated) mouse_.RecordUpload(result.Complete());
   if (result.ScheduleSave) SetTimer(kTimerSave, kSaveDelayMs);
   if (result.RefreshView) ShowCurrentProfile(*this, App(), Gui());
   if (result.AttentionText != 0) ShowAttention(result.AttentionText);

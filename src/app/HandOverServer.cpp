@@ -54,6 +54,9 @@ class HandOverServer::Connection {
 
 namespace {
 
+// A reading connection holds no more than a whole request with its header.
+constexpr std::size_t kMaxHeldRequestBytes = kMaxRequestBytes + 16;
+
 // A command's stdout or stderr: what it writes leaves as frames of one type, at each
 // flush (std::endl, a full buffer, the command's end).
 class FrameStreamBuf : public std::streambuf {
@@ -126,7 +129,7 @@ void HandOverServer::OnReadable(Connection* c) {
       if (c->state == Connection::State::Reading) {
         c->in.append(buffer, static_cast<std::size_t>(n));
         // Never more than a whole request's worth is held.
-        if (c->in.size() > kMaxRequestBytes + 16) break;
+        if (c->in.size() > kMaxHeldRequestBytes) break;
       } else if (std::find(buffer, buffer + n, kCancelByte) != buffer + n) {
         c->stop = true;
       }
@@ -140,7 +143,7 @@ void HandOverServer::OnReadable(Connection* c) {
     std::size_t used = 0;
     switch (ParseRequest(c->in, c->request, used)) {
       case RequestParse::Incomplete:
-        if (ended || c->in.size() > kMaxRequestBytes + 16) Forget(c);
+        if (ended || c->in.size() > kMaxHeldRequestBytes) Forget(c);
         return;
       case RequestParse::Malformed:
         Answer(c, 2, "corvane: the request is not one corvanectl makes\n");

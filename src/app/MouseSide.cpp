@@ -111,11 +111,10 @@ ApplyResult MouseSide::Upload(AppContext& app, DeviceUploadState& upload) {
   const DeviceDirtyFlags before = upload.Dirty;
   ApplyResult result = ApplyToDevice(app, Link(), upload);
   decoder_->UploadEnded(before, upload.Dirty, StatusDecoder::Clock::now());
+  // Should the folder refuse the marker, the window's own flags still hold what is unsent,
+  // and the next upload that ends tries the marker again.
+  if (result.Outcome != UploadOutcome::NotActivated && uploadMarker_) uploadMarker_->Record(result.Complete());
   return result;
-}
-
-void MouseSide::RecordUpload(bool complete) {
-  if (uploadMarker_) uploadMarker_->Record(complete);
 }
 
 void MouseSide::OpenSimulatedMouseWindow() {

@@ -58,11 +58,10 @@ class MouseSide {
   // Hands the arrivals and removals the watch has seen to the window, one at a time,
   // until the part stops.
   void PollHotplug();
-  // The window's upload of the current profile: what ApplyToDevice does, and the decoder
-  // learns which reports may be older than the groups it sent.
+  // The window's upload of the current profile: what ApplyToDevice does; the decoder
+  // learns which reports may be older than the groups it sent, and an upload that went for
+  // the mouse leaves its completeness in the data folder for the next program.
   ApplyResult Upload(AppContext& app, DeviceUploadState& upload);
-  // Where an upload that went for the mouse ended, for the next program.
-  void RecordUpload(bool complete);
   void OpenSimulatedMouseWindow();
 
   // Nothing more is queued or watched: the readers stop and what they queued is decoded.

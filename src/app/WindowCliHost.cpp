@@ -57,7 +57,7 @@ FirmwareResult WindowCliHost::UpdateFirmware(const LoadedImages& images, Firmwar
   return none;
 }
 
-std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs, std::vector<DeviceRole>& /*lost*/) {
+std::vector<StatusEvents> WindowCliHost::WaitForStatus(int timeoutMs) {
   if (heard_.empty() && timeoutMs > 0 && !StopRequested()) {
     // The window's events run meanwhile (clicks, its own uploads, the reports themselves),
     // as in a modal dialog's loop.

@@ -26,7 +26,7 @@ class WindowCliHost final : public cli::CliHost {
   DeviceUploadState& UploadState() override;
   ApplyResult Upload() override;
   std::string TraceFile() const override;
-  std::vector<StatusEvents> WaitForStatus(int timeoutMs, std::vector<DeviceRole>& lost) override;
+  std::vector<StatusEvents> WaitForStatus(int timeoutMs) override;
   const StatusValues& ShownValues() override;
   bool StopRequested() override { return stopRequested_(); }
   PairingAttempt Pair(int waitSeconds, const std::function<void(const PairingTick&)>& onTick) override;

@@ -35,9 +35,9 @@ class CliHost {
   virtual std::string TraceFile() const = 0;
 
   // Waits up to timeoutMs, handling the window's events meanwhile, for status reports the
-  // window decoded; those that came are returned. lost: the roles whose status interface
-  // went away. Ends early when StopRequested.
-  virtual std::vector<StatusEvents> WaitForStatus(int timeoutMs, std::vector<DeviceRole>& lost) = 0;
+  // window decoded; those that came are returned. Ends early when StopRequested. (A
+  // connection that goes away is the window's to handle; it may come back.)
+  virtual std::vector<StatusEvents> WaitForStatus(int timeoutMs) = 0;
   // The decoder's shown values (battery, charging) at the last report.
   virtual const StatusValues& ShownValues() = 0;
   // corvanectl asked to stop (Ctrl+C), went away, or the window is closing.

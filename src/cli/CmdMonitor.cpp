@@ -96,8 +96,7 @@ bool Monitor::RunThreads(StopSignals& stop) {
 
 bool Monitor::RunThroughWindow(CliHost& host) {
   while (!Done() && !host.StopRequested()) {
-    std::vector<DeviceRole> lost;
-    for (const StatusEvents& ev : host.WaitForStatus(kQueueWaitMs, lost))
+    for (const StatusEvents& ev : host.WaitForStatus(kQueueWaitMs))
       if (!Done()) Print(FormatStatus(ctx_, ev, host.ShownValues()));
     if (!session_.Link().AnyPresent) return !Done();
   }

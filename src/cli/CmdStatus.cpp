@@ -39,7 +39,7 @@ Collected CollectFromWindow(CliHost& host, int waitMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    std::vector<StatusEvents> events = host.WaitForStatus(static_cast<int>(std::max<long>(0, left)), c.lost);
+    std::vector<StatusEvents> events = host.WaitForStatus(static_cast<int>(std::max<long>(0, left)));
     c.decoded.insert(c.decoded.end(), events.begin(), events.end());
     if (left <= 0 || host.StopRequested()) return c;
   }

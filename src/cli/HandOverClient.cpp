@@ -91,8 +91,10 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
 
   bool accepted = false;
   bool stopSent = false;
+  bool ended = false;  // the window closed its end
   const auto answerBy = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
   for (;;) {
+    // What has come is relayed first, also when the window has closed its end since.
     while (const auto frame = window.frames.Next()) {
       switch (frame->Type) {
         case FrameType::OtherFolder:
@@ -102,7 +104,6 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
           accepted = true;
           break;
         case FrameType::Out:
-          std::fflush(stdout);
           WriteAll(STDOUT_FILENO, frame->Bytes);
           break;
         case FrameType::Err:
@@ -113,6 +114,11 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
       }
     }
     if (window.frames.Broken()) return Fail("the running Corvane window sent an answer that cannot be read");
+    if (ended) {
+      // Closed before it took the command: it owns nothing now, and the command runs alone.
+      if (!accepted) return std::nullopt;
+      return Fail("the running Corvane window ended before the command finished; check the mouse and the settings");
+    }
     int timeout = -1;
     if (!accepted) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(answerBy - std::chrono::steady_clock::now());
@@ -127,16 +133,7 @@ std::optional<int> HandOverToWindow(const std::vector<std::string>& argv, const 
       const char cancel = kCancelByte;
       stopSent = SendAll(window.Fd(), std::string(1, cancel));
     }
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !window.Receive()) {
-      while (const auto frame = window.frames.Next()) {
-        if (frame->Type == FrameType::Out) WriteAll(STDOUT_FILENO, frame->Bytes);
-        if (frame->Type == FrameType::Err) WriteAll(STDERR_FILENO, frame->Bytes);
-        if (frame->Type == FrameType::Exit) return frame->ExitCode;
-        if (frame->Type == FrameType::OtherFolder && !accepted) return std::nullopt;
-      }
-      if (!accepted) return std::nullopt;
-      return Fail("the running Corvane window ended before the command finished; check the mouse and the settings");
-    }
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ended = !window.Receive();
   }
 }
 
